@@ -1,0 +1,245 @@
+#include "htmlgenerator.h"
+
+#include "page/webpage.h"
+#include "shell/stringtable.h"
+
+#include <algorithm>
+
+namespace {
+
+// Only the three known alignments produce markup; any other value counts as none.
+bool IsAligned(BlockAlign align)
+{
+    return align == BlockAlign::Left || align == BlockAlign::Center || align == BlockAlign::Right;
+}
+
+// The level digit of a heading or the size digit of a line: the first character of the
+// list entry ("3 (Large)" gives "3"). A hand-made document may hold an empty entry; the
+// default's digit keeps the element well-formed then.
+char FirstDigit(const QByteArray &entry, char fallback)
+{
+    return entry.isEmpty() ? fallback : entry.front();
+}
+
+void AppendAlignAttribute(QByteArray &out, BlockAlign align)
+{
+    out += " ALIGN=";
+    out += AlignWord(align);
+}
+
+void AppendOpenDiv(QByteArray &out, BlockAlign align)
+{
+    out += "<DIV ALIGN=";
+    out += AlignWord(align);
+    out += ">\r\n";
+}
+
+void AppendReturn(QByteArray &out, quint8 ret)
+{
+    if (ret)
+        out += "<BR>\r\n";
+}
+
+void AppendParagraph(QByteArray &out, const ParagraphBlock &b)
+{
+    const bool aligned = IsAligned(b.Align);
+    if (aligned) {
+        out += "<P ALIGN=";
+        out += AlignWord(b.Align);
+        out += ">\r\n";
+    }
+    // Each line break typed in the box becomes "<BR>" before the typed CR.
+    qsizetype done = 0;
+    for (qsizetype cr = b.Text.indexOf('\r'); cr >= 0; cr = b.Text.indexOf('\r', done)) {
+        out.append(b.Text.constData() + done, cr - done);
+        out += "<BR>\r";
+        done = cr + 1;
+    }
+    out.append(b.Text.constData() + done, b.Text.size() - done);
+    if (aligned)
+        out += "</P>\r\n";
+    AppendReturn(out, b.Return);
+}
+
+void AppendLink(QByteArray &out, const LinkBlock &b)
+{
+    const bool aligned = IsAligned(b.Align);
+    if (aligned)
+        AppendOpenDiv(out, b.Align);
+    out += b.PreText;
+    out += " <A HREF=\"";
+    out += b.Url;
+    out += "\">";
+    out += b.LinkText;
+    out += "</A> ";
+    out += b.PostText;
+    out += CRLF;
+    if (aligned)
+        out += "</DIV>\r\n";
+    AppendReturn(out, b.Return);
+}
+
+void AppendImage(QByteArray &out, const ImageBlock &b)
+{
+    const bool centred = b.Align == BlockAlign::Center;
+    const bool linked = !b.LinkUrl.isEmpty() && b.LinkUrl != kDefaultUrl;
+    if (centred)
+        out += "<CENTER>\r\n";
+    if (linked) {
+        out += "<A HREF=\"";
+        out += b.LinkUrl;
+        out += "\">\r\n";
+    }
+    out += "<IMG SRC=\"";
+    const qsizetype at = out.size();
+    out += b.FileName;
+    std::replace(out.begin() + at, out.end(), '\\', '/');
+    out += '"';
+    if (!b.Height.isEmpty()) {
+        out += " HEIGHT=";
+        out += b.Height;
+    }
+    if (!b.Width.isEmpty()) {
+        out += " WIDTH=";
+        out += b.Width;
+    }
+    if (IsAligned(b.Align) && !centred)
+        AppendAlignAttribute(out, b.Align);
+    if (!b.AltText.isEmpty()) {
+        out += " ALT=\"";
+        out += b.AltText;
+        out += '"';
+    }
+    out += ">\r\n";
+    if (linked)
+        out += "</A>\r\n";
+    if (centred)
+        out += "</CENTER>\r\n";
+    AppendReturn(out, b.Return);
+}
+
+void AppendHeading(QByteArray &out, const HeadingBlock &b)
+{
+    const char level = FirstDigit(b.Size, '1');
+    out += "<H";
+    out += level;
+    if (IsAligned(b.Align))
+        AppendAlignAttribute(out, b.Align);
+    out += '>';
+    out += b.Text;
+    out += "</H";
+    out += level;
+    out += ">\r\n";
+}
+
+void AppendEmail(QByteArray &out, const EmailBlock &b)
+{
+    const bool aligned = IsAligned(b.Align);
+    if (aligned)
+        AppendOpenDiv(out, b.Align);
+    out += b.PreText;
+    out += " <A HREF=\"mailto:";
+    out += b.Address;
+    out += "\">";
+    out += b.LinkText;
+    out += "</A> ";
+    out += b.PostText;
+    out += CRLF;
+    if (aligned)
+        out += "</DIV>"; // no line end here, unlike a link: "</DIV><BR>" is told apart later
+    AppendReturn(out, b.Return);
+}
+
+void AppendLine(QByteArray &out, const LineBlock &b)
+{
+    out += "<HR";
+    if (!b.Width.isEmpty()) {
+        out += " WIDTH=";
+        out += b.Width;
+        out += '%';
+    }
+    out += " SIZE=";
+    out += FirstDigit(b.Thickness, '6');
+    out += ">\r\n";
+}
+
+} // namespace
+
+QByteArray LogoHtml()
+{
+    return QByteArrayLiteral("<BR><BR><A HREF=\"") + MakerHomePage
+           + QByteArrayLiteral("\"><IMG SRC=\"graphics/button.gif\"></A>");
+}
+
+QByteArray AlignWord(BlockAlign align)
+{
+    switch (align) {
+    case BlockAlign::Left:
+        return LoadStr(Str::AlignLeft);
+    case BlockAlign::Center:
+        return LoadStr(Str::AlignCenter);
+    case BlockAlign::Right:
+        return LoadStr(Str::AlignRight);
+    case BlockAlign::None:
+        break;
+    }
+    return {};
+}
+
+void AppendBlockHtml(QByteArray &out, const WebBlock &block)
+{
+    std::visit(
+        [&out](const auto &r) {
+            using T = std::decay_t<decltype(r)>;
+            if constexpr (std::is_same_v<T, ParagraphBlock>)
+                AppendParagraph(out, r);
+            else if constexpr (std::is_same_v<T, LinkBlock>)
+                AppendLink(out, r);
+            else if constexpr (std::is_same_v<T, ImageBlock>)
+                AppendImage(out, r);
+            else if constexpr (std::is_same_v<T, HeadingBlock>)
+                AppendHeading(out, r);
+            else if constexpr (std::is_same_v<T, EmailBlock>)
+                AppendEmail(out, r);
+            else
+                AppendLine(out, r);
+        },
+        block.Record);
+}
+
+QByteArray BuildBlockHtml(const WebBlock &block)
+{
+    QByteArray out;
+    AppendBlockHtml(out, block);
+    return out;
+}
+
+QByteArray BuildPageHtml(WebPage &page, bool blocksOnly)
+{
+    QByteArray out;
+    if (!blocksOnly) {
+        out += "<HTML>\r\n<HEAD>\r\n<TITLE>";
+        out += page.Title;
+        out += "</TITLE>\r\n"
+               "<META NAME=\"Generator\" CONTENT=\"Pavlet Express V1.0 (Win95)\">\r\n"
+               "<META NAME=\"Description\" CONTENT=\"Pavlet Express Document\">\r\n"
+               "</HEAD>\r\n"
+               "<BODY>\r\n";
+    }
+    for (WebBlock &block : page.Blocks()) {
+        // Regenerate into the block's own buffer, which keeps its capacity between runs.
+        block.Html.resize(0);
+        AppendBlockHtml(block.Html, block);
+        out += block.Html;
+        out += CRLF;
+    }
+    if (!blocksOnly) {
+        if (page.ShowLogo) {
+            out += "<CENTER>";
+            out += LogoHtml();
+            out += "</CENTER>\r\n";
+        }
+        out += "</BODY>\r\n</HTML>\r\n";
+    }
+    return out;
+}

@@ -1,0 +1,203 @@
+#include "pavletreg.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+QString &StoreFileName()
+{
+    static QString name;
+    return name;
+}
+
+QString DefaultStoreFile()
+{
+    const QSettings probe(QSettings::IniFormat, QSettings::UserScope,
+                          QStringLiteral("Brindle"), QStringLiteral("Pavlet Express"));
+    return probe.fileName();
+}
+
+QVariant EncodeValue(const QByteArray &bytes)
+{
+    const QString text = QString::fromLocal8Bit(bytes);
+    if (text.toLocal8Bit() == bytes)
+        return text;
+    return bytes; // not text in this locale: keep the bytes themselves
+}
+
+QByteArray DecodeValue(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QByteArray)
+        return value.toByteArray();
+    return value.toString().toLocal8Bit();
+}
+
+} // namespace
+
+TPavletReg::TPavletReg() = default;
+TPavletReg::~TPavletReg() = default;
+
+void TPavletReg::SetStoreFile(const QString &path)
+{
+    StoreFileName() = path;
+}
+
+QString TPavletReg::StoreFile()
+{
+    if (StoreFileName().isEmpty())
+        StoreFileName() = DefaultStoreFile();
+    return StoreFileName();
+}
+
+bool TPavletReg::ProductKeyExists()
+{
+    return QFileInfo::exists(StoreFile());
+}
+
+bool TPavletReg::OpenProductKey(const QString &subKey, bool canCreate)
+{
+    CloseKey();
+    const QString file = StoreFile();
+    if (!QFileInfo::exists(file)) {
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QFile create(file);
+        if (!create.open(QIODevice::WriteOnly))
+            return false;
+    }
+    m_settings = std::make_unique<QSettings>(file, QSettings::IniFormat);
+    m_path.clear();
+    m_open = true;
+    if (subKey.isEmpty())
+        return true;
+    // A key that holds nothing leaves no trace in an INI file, so a created key only
+    // shows once a value is written into it; until then it counts as open.
+    if (!canCreate && !KeyExists(subKey)) {
+        CloseKey();
+        return false;
+    }
+    m_path = subKey;
+    return true;
+}
+
+bool TPavletReg::OpenExistingKey(const QString &subKey)
+{
+    CloseKey();
+    if (!ProductKeyExists())
+        return false;
+    m_settings = std::make_unique<QSettings>(StoreFile(), QSettings::IniFormat);
+    m_open = true;
+    if (!subKey.isEmpty() && !KeyExists(subKey)) {
+        CloseKey();
+        return false;
+    }
+    m_path = subKey;
+    return true;
+}
+
+void TPavletReg::CloseKey()
+{
+    m_settings.reset();
+    m_path.clear();
+    m_open = false;
+}
+
+QString TPavletReg::Key(const QString &name) const
+{
+    return m_path.isEmpty() ? name : m_path + u'/' + name;
+}
+
+bool TPavletReg::KeyExists(const QString &subKey) const
+{
+    if (!m_open || subKey.isEmpty())
+        return false;
+    const QString full = Key(subKey);
+    const qsizetype slash = full.lastIndexOf(u'/');
+    m_settings->beginGroup(slash < 0 ? QString() : full.left(slash));
+    const bool found = m_settings->childGroups().contains(full.mid(slash + 1));
+    m_settings->endGroup();
+    return found;
+}
+
+bool TPavletReg::ValueExists(const QString &name) const
+{
+    return m_open && m_settings->contains(Key(name));
+}
+
+QStringList TPavletReg::GetKeyNames() const
+{
+    if (!m_open)
+        return {};
+    m_settings->beginGroup(m_path);
+    const QStringList names = m_settings->childGroups();
+    m_settings->endGroup();
+    return names;
+}
+
+QStringList TPavletReg::GetValueNames() const
+{
+    if (!m_open)
+        return {};
+    m_settings->beginGroup(m_path);
+    const QStringList names = m_settings->childKeys();
+    m_settings->endGroup();
+    return names;
+}
+
+QByteArray TPavletReg::ReadString(const QString &name) const
+{
+    if (!m_open)
+        return {};
+    return DecodeValue(m_settings->value(Key(name)));
+}
+
+int TPavletReg::ReadInteger(const QString &name) const
+{
+    if (!m_open)
+        return 0;
+    return m_settings->value(Key(name)).toInt();
+}
+
+bool TPavletReg::Flush()
+{
+    // A key deleted under us (the file removed) is not brought back by a write.
+    if (!ProductKeyExists())
+        return false;
+    m_settings->sync();
+    return m_settings->status() == QSettings::NoError;
+}
+
+bool TPavletReg::WriteString(const QString &name, const QByteArray &value)
+{
+    if (!m_open || !ProductKeyExists())
+        return false;
+    m_settings->setValue(Key(name), EncodeValue(value));
+    return Flush();
+}
+
+bool TPavletReg::WriteInteger(const QString &name, int value)
+{
+    if (!m_open || !ProductKeyExists())
+        return false;
+    m_settings->setValue(Key(name), value);
+    return Flush();
+}
+
+bool TPavletReg::DeleteKey(const QString &subKey)
+{
+    if (!m_open || subKey.isEmpty() || !ProductKeyExists())
+        return false;
+    m_settings->remove(Key(subKey));
+    return Flush();
+}
+
+bool TPavletReg::DeleteValue(const QString &name)
+{
+    if (!m_open || !ProductKeyExists() || !m_settings->contains(Key(name)))
+        return false;
+    m_settings->remove(Key(name));
+    return Flush();
+}

@@ -1,0 +1,34 @@
+#include "settings.h"
+
+#include "pavletreg.h"
+
+QByteArray ReadSetting(const QString &section, const QString &name)
+{
+    TPavletReg reg;
+    if (!reg.OpenExistingKey(section) || !reg.ValueExists(name))
+        return QByteArray(SettingMissing);
+    return reg.ReadString(name);
+}
+
+QByteArray ReadSetting(const SettingKey &key)
+{
+    return ReadSetting(QLatin1String(key.Section), QLatin1String(key.Name));
+}
+
+bool WriteSetting(const QString &section, const QString &name, const QByteArray &value)
+{
+    TPavletReg reg;
+    if (!TPavletReg::ProductKeyExists() || !reg.OpenProductKey(section, true))
+        return false;
+    return reg.WriteString(name, value);
+}
+
+bool WriteSetting(const SettingKey &key, const QByteArray &value)
+{
+    return WriteSetting(QLatin1String(key.Section), QLatin1String(key.Name), value);
+}
+
+bool IsSwitchedOff(const SettingKey &key)
+{
+    return ReadSetting(key) == "No";
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+
+/**
+ * The program's numbered texts: captions, messages, list entries and the words written
+ * into pages. A number that is not in the table gives an empty text.
+ */
+QByteArray LoadStr(int id);
+
+// Numbers of the texts the core code itself uses.
+namespace Str {
+inline constexpr int AlignLeft = 13;
+inline constexpr int AlignCenter = 14;
+inline constexpr int AlignRight = 15;
+inline constexpr int LineThicknessFirst = 17; // "6 (Thickest)" .. "1 (Thinnest)": 17..22
+inline constexpr int HeadingSizeFirst = 23;   // "1 (Largest)" .. "6 (Smallest)": 23..28
+inline constexpr int StyleNone = 31;
+inline constexpr int NewDocumentTitle = 104;
+inline constexpr int AppTitle = 5000;
+} // namespace Str
