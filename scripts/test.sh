@@ -20,7 +20,7 @@ cmake --build --preset fuzz -j "$JOBS"
 
 echo "== Fuzzing, ${FUZZ_SECONDS} s each"
 for fuzzer in build-fuzz/fuzz/fuzz_*; do
-  [ -x "$fuzzer" ] || continue
+  [ -f "$fuzzer" ] && [ -x "$fuzzer" ] || continue
   name="$(basename "$fuzzer")"
   work="build-fuzz/corpus/$name"
   mkdir -p "$work"
