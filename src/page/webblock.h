@@ -34,6 +34,8 @@ struct ParagraphBlock
     QByteArray Text; // may hold several lines separated by CR LF
     BlockAlign Align = BlockAlign::None;
     quint8 Return = 0;
+
+    friend bool operator==(const ParagraphBlock &, const ParagraphBlock &) = default;
 };
 
 struct LinkBlock
@@ -44,6 +46,8 @@ struct LinkBlock
     QByteArray PostText;
     BlockAlign Align = BlockAlign::None;
     quint8 Return = 0;
+
+    friend bool operator==(const LinkBlock &, const LinkBlock &) = default;
 };
 
 struct ImageBlock
@@ -55,6 +59,8 @@ struct ImageBlock
     QByteArray LinkUrl = kDefaultUrl; // empty or the bare default: the image is no link
     BlockAlign Align = BlockAlign::None;
     quint8 Return = 0;
+
+    friend bool operator==(const ImageBlock &, const ImageBlock &) = default;
 };
 
 struct HeadingBlock
@@ -65,6 +71,8 @@ struct HeadingBlock
     // A heading already ends its own line: this flag lives while the program runs and is
     // neither stored nor written into the page.
     quint8 Return = 0;
+
+    friend bool operator==(const HeadingBlock &, const HeadingBlock &) = default;
 };
 
 struct EmailBlock
@@ -75,12 +83,16 @@ struct EmailBlock
     QByteArray PostText;
     BlockAlign Align = BlockAlign::None;
     quint8 Return = 0;
+
+    friend bool operator==(const EmailBlock &, const EmailBlock &) = default;
 };
 
 struct LineBlock
 {
     QByteArray Width;                                     // percent of the page; empty = full width
     QByteArray Thickness = LoadStr(Str::LineThicknessFirst); // first character is the size
+
+    friend bool operator==(const LineBlock &, const LineBlock &) = default;
 };
 
 /** The record of a block; its alternative's index is the block's kind number. */

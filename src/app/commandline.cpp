@@ -1,0 +1,138 @@
+#include "commandline.h"
+
+#include "documents/documentfile.h"
+#include "documents/pageexport.h"
+#include "documents/safesave.h"
+#include "documents/thumbnail.h"
+#include "page/webpage.h"
+#include "shell/datafolder.h"
+#include "shell/pavletreg.h"
+#include "styles/stylelist.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+void Say(const QString &line)
+{
+    std::fputs(qPrintable(line + u'\n'), stderr);
+}
+
+struct LoadedPage
+{
+    WebPage Page;
+    StyleList Styles;
+    DocumentReadResult Result;
+};
+
+// Reads a document as the program opens one; false (after saying why) when it is none.
+bool LoadDocument(const QString &path, LoadedPage &loaded)
+{
+    QString styleError;
+    if (!LoadStyleList(DataFolder::StylesFile(), loaded.Styles, &styleError))
+        Say(QStringLiteral("Warning: the style list is damaged (%1); the styles before the damage are used.").arg(styleError));
+    loaded.Page.ClearPage();
+    loaded.Page.StyleIndex = 0;
+    loaded.Page.Loading = true;
+    loaded.Result = ReadDocumentFile(path, loaded.Page, loaded.Styles);
+    loaded.Page.Loading = false;
+    if (!loaded.Result.IsDocument) {
+        Say(QStringLiteral("%1: %2").arg(path, loaded.Result.Message));
+        return false;
+    }
+    if (loaded.Result.Error != LoadError::None)
+        Say(QStringLiteral("Warning: %1: %2 The %3 blocks before the damage were read.")
+                .arg(path, loaded.Result.Message)
+                .arg(loaded.Result.BlocksRead));
+    return true;
+}
+
+int ExportHtml(const CommandLine &line)
+{
+    LoadedPage loaded;
+    if (!LoadDocument(line.Parser.value(line.ExportHtml), loaded))
+        return 1;
+    const QByteArray html = ExportPageHtml(loaded.Page, loaded.Styles);
+    if (!line.Parser.isSet(line.Output)) {
+        QFile out;
+        if (!out.open(stdout, QIODevice::WriteOnly) || out.write(html) != html.size()) {
+            Say(QStringLiteral("Cannot write the page to standard output."));
+            return 1;
+        }
+        return 0;
+    }
+    QString error;
+    if (!SaveFileWhole(line.Parser.value(line.Output), html, &error)) {
+        Say(error);
+        return 1;
+    }
+    return 0;
+}
+
+int Resave(const CommandLine &line)
+{
+    const QStringList rest = line.Parser.positionalArguments();
+    if (rest.size() != 1) {
+        Say(QStringLiteral("--resave needs the document to read and the file to write: --resave DOCUMENT OUTPUT"));
+        return 1;
+    }
+    LoadedPage loaded;
+    if (!LoadDocument(line.Parser.value(line.Resave), loaded))
+        return 1;
+    // The stored style name stays, whether or not this machine's style list knows it.
+    const QByteArray styleName = loaded.Result.HasStyle ? loaded.Result.StyleName
+                                                        : StyleEntryName(loaded.Styles, 0);
+    const QImage thumbnail = MakePageThumbnail(ExportPageHtml(loaded.Page, loaded.Styles), DataFolder::HtmlFolder());
+    QString error;
+    if (!WriteDocumentFile(rest.front(), loaded.Page, styleName, thumbnail, &error)) {
+        Say(error);
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+CommandLine::CommandLine()
+{
+    Parser.setApplicationDescription(QStringLiteral("Build a web page from blocks and put it on the internet."));
+    Parser.addHelpOption();
+    Parser.addVersionOption();
+    Parser.addOptions({Settings, DataDir, ExportHtml, Output, Resave});
+    Parser.addPositionalArgument(QStringLiteral("document"),
+                                 QStringLiteral("A Pavlet Express document to open on the Build stage."),
+                                 QStringLiteral("[document]"));
+}
+
+bool CommandLine::IsCommand(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const char *arg = argv[i];
+        for (const char *command : {"--export-html", "--resave"}) {
+            const size_t n = std::strlen(command);
+            if (std::strncmp(arg, command, n) == 0 && (arg[n] == '\0' || arg[n] == '='))
+                return true;
+        }
+    }
+    return false;
+}
+
+void ApplyCommonOptions(const CommandLine &line)
+{
+    if (line.Parser.isSet(line.Settings))
+        TPavletReg::SetStoreFile(line.Parser.value(line.Settings));
+    if (line.Parser.isSet(line.DataDir))
+        DataFolder::Set(line.Parser.value(line.DataDir));
+}
+
+int RunCommand(const CommandLine &line)
+{
+    if (line.Parser.isSet(line.ExportHtml))
+        return ExportHtml(line);
+    return Resave(line);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+/** The program's options, declared once for the window and for the commands without one. */
+struct CommandLine
+{
+    QCommandLineParser Parser;
+    QCommandLineOption Settings{QStringLiteral("settings"), QStringLiteral("Keep the settings in FILE."),
+                                QStringLiteral("FILE")};
+    QCommandLineOption DataDir{QStringLiteral("data-dir"),
+                               QStringLiteral("Keep pages, documents, templates and styles in DIR."),
+                               QStringLiteral("DIR")};
+    QCommandLineOption ExportHtml{QStringLiteral("export-html"),
+                                  QStringLiteral("Write the page of DOCUMENT as HTML, styled as the View stage shows it, "
+                                                 "to standard output or to the file given with -o."),
+                                  QStringLiteral("DOCUMENT")};
+    QCommandLineOption Output{{QStringLiteral("o"), QStringLiteral("output")},
+                              QStringLiteral("Where --export-html writes the page."), QStringLiteral("FILE")};
+    QCommandLineOption Resave{QStringLiteral("resave"),
+                              QStringLiteral("Read DOCUMENT and write it as OUTPUT (given after it) in the current "
+                                             "format, with its thumbnail."),
+                              QStringLiteral("DOCUMENT")};
+
+    CommandLine();
+
+    /** True when argv asks for a command that runs without a window. */
+    static bool IsCommand(int argc, char **argv);
+};
+
+/** Applies --settings and --data-dir. */
+void ApplyCommonOptions(const CommandLine &line);
+
+/** Runs --export-html or --resave; returns the exit status. */
+int RunCommand(const CommandLine &line);

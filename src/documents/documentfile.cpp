@@ -1,0 +1,265 @@
+#include "documentfile.h"
+
+#include "filestring.h"
+#include "page/webpage.h"
+#include "styles/stylelist.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <type_traits>
+
+namespace {
+
+constexpr qsizetype kSignatureLength = sizeof(DocumentSignature) - 1;
+constexpr qsizetype kVersionLength = sizeof(DocumentVersion) - 1;
+constexpr qint32 kEndKind = -1;
+
+void WriteBlock(ByteWriter &w, const WebBlock &block)
+{
+    w.Int32(qint32(block.Kind()));
+    std::visit(
+        [&w](const auto &r) {
+            using T = std::decay_t<decltype(r)>;
+            if constexpr (std::is_same_v<T, ParagraphBlock>) {
+                w.String(r.Text);
+            } else if constexpr (std::is_same_v<T, LinkBlock>) {
+                w.String(r.PreText);
+                w.String(r.Url);
+                w.String(r.LinkText);
+                w.String(r.PostText);
+            } else if constexpr (std::is_same_v<T, ImageBlock>) {
+                w.String(r.FileName);
+                w.String(r.Height);
+                w.String(r.Width);
+                w.String(r.AltText);
+                w.String(r.LinkUrl);
+            } else if constexpr (std::is_same_v<T, HeadingBlock>) {
+                w.String(r.Size);
+                w.String(r.Text);
+            } else if constexpr (std::is_same_v<T, EmailBlock>) {
+                w.String(r.Address); // the address comes first in the file
+                w.String(r.PreText);
+                w.String(r.LinkText);
+                w.String(r.PostText);
+            } else {
+                w.String(r.Width);
+                w.String(r.Thickness);
+            }
+            if constexpr (!std::is_same_v<T, LineBlock>)
+                w.Int32(qint32(r.Align));
+            // A heading's return flag is not kept in the file.
+            if constexpr (!std::is_same_v<T, LineBlock> && !std::is_same_v<T, HeadingBlock>)
+                w.Byte(r.Return);
+        },
+        block.Record);
+}
+
+bool ReadAlign(ByteReader &r, BlockAlign &align)
+{
+    qint32 value = 0;
+    if (!r.Int32(value))
+        return false;
+    align = BlockAlign(quint8(value)); // kept in one byte, as the block holds it
+    return true;
+}
+
+// Reads the record of a known kind; false when the data ends inside it.
+bool ReadRecord(ByteReader &r, WebBlock &block)
+{
+    return std::visit(
+        [&r](auto &b) {
+            using T = std::decay_t<decltype(b)>;
+            if constexpr (std::is_same_v<T, ParagraphBlock>)
+                return r.String(b.Text) && ReadAlign(r, b.Align) && r.Byte(b.Return);
+            else if constexpr (std::is_same_v<T, LinkBlock>)
+                return r.String(b.PreText) && r.String(b.Url) && r.String(b.LinkText)
+                       && r.String(b.PostText) && ReadAlign(r, b.Align) && r.Byte(b.Return);
+            else if constexpr (std::is_same_v<T, ImageBlock>)
+                return r.String(b.FileName) && r.String(b.Height) && r.String(b.Width)
+                       && r.String(b.AltText) && r.String(b.LinkUrl) && ReadAlign(r, b.Align)
+                       && r.Byte(b.Return);
+            else if constexpr (std::is_same_v<T, HeadingBlock>)
+                return r.String(b.Size) && r.String(b.Text) && ReadAlign(r, b.Align);
+            else if constexpr (std::is_same_v<T, EmailBlock>)
+                return r.String(b.Address) && r.String(b.PreText) && r.String(b.LinkText)
+                       && r.String(b.PostText) && ReadAlign(r, b.Align) && r.Byte(b.Return);
+            else
+                return r.String(b.Width) && r.String(b.Thickness);
+        },
+        block.Record);
+}
+
+// "1.06" gives major 1 and minor 6; false when the characters are no numbers.
+bool SplitVersion(const QByteArray &version, int &major, int &minor)
+{
+    bool majorOk = false;
+    bool minorOk = false;
+    major = version.left(1).toInt(&majorOk);
+    minor = version.right(2).toInt(&minorOk);
+    return majorOk && minorOk && minor >= 0;
+}
+
+DocumentReadResult ReadHeader(ByteReader &r)
+{
+    DocumentReadResult result;
+    QByteArray signature;
+    QByteArray version;
+    if (!r.Fixed(kSignatureLength, signature) || signature != DocumentSignature) {
+        result.Message = QStringLiteral("This is not a Pavlet Express document.");
+        return result;
+    }
+    if (!r.Fixed(kVersionLength, version) || !SplitVersion(version, result.Major, result.Minor)) {
+        result.Message = QStringLiteral("This Pavlet Express document has no readable version number.");
+        return result;
+    }
+    if (result.Major != 1) {
+        result.Message = QStringLiteral("This Pavlet Express document was made by version %1, "
+                                        "which this program cannot read.")
+                             .arg(QString::fromLatin1(version));
+        return result;
+    }
+    result.IsDocument = true;
+    return result;
+}
+
+} // namespace
+
+QByteArray SerializeDocument(const WebPage &page, const QByteArray &styleName)
+{
+    QByteArray out;
+    // A rough size keeps the buffer from growing many times on a big page.
+    out.reserve(128 + page.Title.size() + qsizetype(page.Count()) * 64);
+    ByteWriter w(out);
+    w.Fixed(DocumentSignature);
+    w.Fixed(DocumentVersion);
+    w.String(styleName);
+    w.String(page.Title);
+    w.Int32(qint32(page.Count()));
+    for (const WebBlock &block : page.Blocks())
+        WriteBlock(w, block);
+    w.Int32(4);
+    w.Int32(kEndKind);
+    w.Fixed(DocumentEndText);
+    return out;
+}
+
+DocumentReadResult ParseDocument(const QByteArray &data, WebPage &page, const StyleList &styles)
+{
+    ByteReader r(data);
+    DocumentReadResult result = ReadHeader(r);
+    if (!result.IsDocument)
+        return result;
+
+    auto truncated = [&result](const QString &where) {
+        result.Error = LoadError::Truncated;
+        result.Message = QStringLiteral("The document ends too early, in %1.").arg(where);
+        return result;
+    };
+
+    if (result.Minor > 0) {
+        result.HasStyle = true;
+        if (!r.String(result.StyleName))
+            return truncated(QStringLiteral("the style name"));
+        const int entry = FindStyleEntry(styles, result.StyleName);
+        if (entry >= 0)
+            page.StyleIndex = entry;
+    }
+    if (result.Minor > 2) {
+        result.HasTitle = true;
+        if (!r.String(page.Title))
+            return truncated(QStringLiteral("the page title"));
+    }
+    qint32 count = 0;
+    if (!r.Int32(count))
+        return truncated(QStringLiteral("the number of blocks"));
+
+    for (qint32 i = 0; i < count; ++i) {
+        qint32 kind = 0;
+        if (!r.Int32(kind))
+            return truncated(QStringLiteral("block %1").arg(i + 1));
+        if (!IsBlockKind(kind)) {
+            result.Error = kind == kEndKind ? LoadError::EndMarker : LoadError::UnknownKind;
+            result.Message = kind == kEndKind
+                                 ? QStringLiteral("The document holds fewer blocks than it says (%1 of %2).")
+                                       .arg(i)
+                                       .arg(count)
+                                 : QStringLiteral("Block %1 of the document is of an unknown kind (%2).")
+                                       .arg(i + 1)
+                                       .arg(kind);
+            return result;
+        }
+        WebBlock block = NewBlock(WebBlockKind(kind));
+        if (!ReadRecord(r, block))
+            return truncated(QStringLiteral("block %1").arg(i + 1));
+        page.AppendBlock(std::move(block));
+        ++result.BlocksRead;
+    }
+    return result;
+}
+
+DocumentReadResult ReadDocumentFile(const QString &path, WebPage &page, const StyleList &styles)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        DocumentReadResult result;
+        result.Message = QStringLiteral("Cannot open \"%1\": %2").arg(QFileInfo(path).fileName(), file.errorString());
+        return result;
+    }
+    return ParseDocument(file.readAll(), page, styles);
+}
+
+QString ThumbnailPathOf(const QString &documentPath)
+{
+    return documentPath + QStringLiteral(".bmp");
+}
+
+bool WriteDocumentFile(const QString &path, const WebPage &page, const QByteArray &styleName,
+                       const QImage &thumbnail, QString *error)
+{
+    auto fail = [&](const QString &file, const QString &why) {
+        if (error)
+            *error = QStringLiteral("Cannot save \"%1\": %2").arg(QFileInfo(file).fileName(), why);
+        return false;
+    };
+
+    QSaveFile document(path);
+    if (!document.open(QIODevice::WriteOnly))
+        return fail(path, document.errorString());
+    const QByteArray bytes = SerializeDocument(page, styleName);
+    if (document.write(bytes) != bytes.size())
+        return fail(path, document.errorString());
+
+    const QString thumbnailPath = ThumbnailPathOf(path);
+    QSaveFile picture(thumbnailPath);
+    if (!thumbnail.isNull()) {
+        if (!picture.open(QIODevice::WriteOnly))
+            return fail(thumbnailPath, picture.errorString());
+        if (!thumbnail.save(&picture, "BMP"))
+            return fail(thumbnailPath, picture.errorString());
+    }
+
+    // Both are complete: the document takes its place first, then its picture.
+    if (!document.commit())
+        return fail(path, document.errorString());
+    if (!thumbnail.isNull() && !picture.commit())
+        return fail(thumbnailPath, picture.errorString());
+    return true;
+}
+
+QImage ReadDocumentThumbnail(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray head = file.read(kSignatureLength + kVersionLength);
+    ByteReader r(head);
+    if (!ReadHeader(r).IsDocument)
+        return {};
+    const QString picture = ThumbnailPathOf(path);
+    if (!QFileInfo::exists(picture))
+        return {};
+    return QImage(picture, "BMP");
+}

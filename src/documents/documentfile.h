@@ -1,0 +1,66 @@
+#pragma once
+
+#include "styles/pagestyle.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+class WebPage;
+
+inline constexpr char DocumentSignature[] = "Pavlet Express File";
+inline constexpr char DocumentVersion[] = "1.06";
+inline constexpr char DocumentEndText[] = "End of Pavlet Express File >=)";
+
+/** Why reading the blocks of a document stopped before its count was reached. */
+enum class LoadError {
+    None = 0,
+    EndMarker = 3,   // the end-of-blocks kind stood where a block was expected
+    UnknownKind = 4, // a kind number the program does not know
+    Truncated = 5,   // the file ends in the middle of a block or of its header
+};
+
+/** What reading a document found. */
+struct DocumentReadResult
+{
+    bool IsDocument = false; // right signature and a major version of 1
+    int Major = 0;
+    int Minor = 0;
+    bool HasStyle = false; // the version stores a style name
+    QByteArray StyleName;
+    bool HasTitle = false; // the version stores a title
+    LoadError Error = LoadError::None;
+    int BlocksRead = 0;
+    QString Message; // for a person: why the file is no document, or where it is damaged
+
+    /** A document whose blocks were all read. */
+    bool Complete() const { return IsDocument && Error == LoadError::None; }
+};
+
+/** The document's bytes: header, style name, title, blocks and trailer. */
+QByteArray SerializeDocument(const WebPage &page, const QByteArray &styleName);
+
+/**
+ * Reads a document's bytes into a page the caller has cleared: appends the blocks, sets
+ * the title and, when `styles` holds the stored style name (without regard to case),
+ * selects it. Trusts no length or count: reading stops at the end of the data and keeps
+ * the blocks completed before it.
+ */
+DocumentReadResult ParseDocument(const QByteArray &data, WebPage &page, const StyleList &styles);
+
+/** Reads the document file `path` as ParseDocument does; an unreadable file is no document. */
+DocumentReadResult ReadDocumentFile(const QString &path, WebPage &page, const StyleList &styles);
+
+/** The name of a document's thumbnail: the document's full name with ".bmp" added. */
+QString ThumbnailPathOf(const QString &documentPath);
+
+/**
+ * Writes the document and its thumbnail (when one is given). Neither old file is touched
+ * until both new ones are complete; a failed save says why in `error` and leaves the old
+ * files whole.
+ */
+bool WriteDocumentFile(const QString &path, const WebPage &page, const QByteArray &styleName,
+                       const QImage &thumbnail, QString *error = nullptr);
+
+/** The thumbnail of a document whose signature and version are acceptable, or a null image. */
+QImage ReadDocumentThumbnail(const QString &path);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "styles/pagestyle.h"
+
+#include <QByteArray>
+
+class WebPage;
+
+/**
+ * The page as the View stage first shows it: the full page with the logo on, and the
+ * page's selected style in its BODY tag.
+ */
+QByteArray ExportPageHtml(WebPage &page, const StyleList &styles);

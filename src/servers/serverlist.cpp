@@ -1,0 +1,255 @@
+#include "serverlist.h"
+
+#include "shell/pavletreg.h"
+#include "shell/settings.h"
+#include "shell/texthelpers.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+const QString kServers = QLatin1String(Settings::ServersSection);
+const QString kLastServer = QLatin1String(Settings::LastServer.Name);
+
+constexpr char kKey[] = "Quiet harbour lamps";
+constexpr int kKeyLength = sizeof(kKey) - 1;
+
+QByteArray MixWithKey(QByteArray bytes)
+{
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(bytes[i] ^ kKey[i % kKeyLength]);
+    return bytes;
+}
+
+// The spare values, written only when they hold something.
+struct Spare
+{
+    const char *Name;
+    QByteArray ServerInfo::*Field;
+};
+constexpr Spare kSpares[] = {
+    {"ExtendedA", &ServerInfo::ExtendedA}, {"ExtendedB", &ServerInfo::ExtendedB},
+    {"ExtendedC", &ServerInfo::ExtendedC}, {"ExtendedD", &ServerInfo::ExtendedD},
+    {"ExtendedE", &ServerInfo::ExtendedE},
+};
+
+QString KeyOf(const QByteArray &description)
+{
+    return kServers + u'/' + QString::fromLocal8Bit(description);
+}
+
+} // namespace
+
+ServerList LoadServerList()
+{
+    ServerList list;
+    TPavletReg reg;
+    if (!reg.OpenExistingKey(kServers))
+        return list;
+    const QStringList names = reg.GetKeyNames();
+    for (const QString &name : names) {
+        // A server whose key cannot be opened is left out, so that the server box and
+        // the list keep the same order.
+        if (!reg.OpenExistingKey(kServers + u'/' + name))
+            continue;
+        ServerInfo server;
+        server.Description = name.toLocal8Bit();
+        server.Address = reg.ReadString(QStringLiteral("Address"));
+        server.Directory = reg.ReadString(QStringLiteral("Directory"));
+        server.UserName = reg.ReadString(QStringLiteral("UserName"));
+        server.Password = UnscramblePassword(reg.ReadString(QStringLiteral("Password")));
+        server.URL = reg.ReadString(QStringLiteral("URL"));
+        server.ISP = reg.ReadString(QStringLiteral("ISP"));
+        server.FlatDir = reg.ValueExists(QStringLiteral("FlatDir")) && reg.ReadInteger(QStringLiteral("FlatDir")) != 0;
+        for (const Spare &spare : kSpares)
+            server.*spare.Field = reg.ReadString(QLatin1String(spare.Name));
+        list.append(std::move(server));
+    }
+    return list;
+}
+
+bool SaveServerList(const ServerList &list)
+{
+    TPavletReg reg;
+    QByteArray lastServer;
+    if (reg.OpenExistingKey(kServers) && reg.ValueExists(kLastServer))
+        lastServer = reg.ReadString(kLastServer);
+    if (!reg.OpenProductKey(QString(), true))
+        return false;
+    reg.DeleteKey(kServers);
+
+    bool ok = true;
+    for (const ServerInfo &server : list) {
+        if (server.Description.isEmpty())
+            continue;
+        if (!reg.OpenProductKey(KeyOf(server.Description), true))
+            return false;
+        ok &= reg.WriteString(QStringLiteral("Address"), server.Address);
+        ok &= reg.WriteString(QStringLiteral("Directory"), server.Directory);
+        ok &= reg.WriteString(QStringLiteral("UserName"), server.UserName);
+        ok &= reg.WriteString(QStringLiteral("Password"), ScramblePassword(server.Password));
+        ok &= reg.WriteString(QStringLiteral("URL"), server.URL);
+        ok &= reg.WriteString(QStringLiteral("ISP"), server.ISP);
+        ok &= reg.WriteInteger(QStringLiteral("FlatDir"), server.FlatDir ? 1 : 0);
+        for (const Spare &spare : kSpares) {
+            if (!(server.*spare.Field).isEmpty())
+                ok &= reg.WriteString(QLatin1String(spare.Name), server.*spare.Field);
+        }
+    }
+    if (!lastServer.isEmpty()) {
+        ok &= reg.OpenProductKey(kServers, true);
+        ok &= reg.WriteString(kLastServer, lastServer);
+    }
+    return ok;
+}
+
+namespace {
+
+// A small reader for the preset files' INI text: "[Section]" lines and "Key=Value"
+// lines, names matched without regard to case, ";" starting a comment line.
+class IniText
+{
+public:
+    explicit IniText(const QByteArray &text)
+    {
+        QByteArray section;
+        for (const QByteArray &raw : text.split('\n')) {
+            const QByteArray line = TrimBlanks(raw);
+            if (line.isEmpty() || line.startsWith(';'))
+                continue;
+            if (line.startsWith('[')) {
+                const qsizetype close = line.indexOf(']');
+                section = TrimBlanks(line.mid(1, close < 0 ? -1 : close - 1)).toLower();
+                continue;
+            }
+            const qsizetype equals = line.indexOf('=');
+            if (equals <= 0)
+                continue;
+            const QByteArray key = section + '\n' + TrimBlanks(line.left(equals)).toLower();
+            if (m_values.contains(key))
+                continue; // the first of repeated keys counts
+            QByteArray value = TrimBlanks(line.mid(equals + 1));
+            if (value.size() >= 2 && value.front() == value.back() && (value.front() == '"' || value.front() == '\''))
+                value = value.mid(1, value.size() - 2);
+            m_values.insert(key, value);
+        }
+    }
+
+    std::optional<QByteArray> Value(const char *section, const char *key) const
+    {
+        const auto it = m_values.constFind(QByteArray(section).toLower() + '\n' + QByteArray(key).toLower());
+        if (it == m_values.constEnd())
+            return std::nullopt;
+        return *it;
+    }
+
+    QByteArray Text(const char *section, const char *key) const { return Value(section, key).value_or(QByteArray()); }
+
+    bool Flag(const char *section, const char *key, bool fallback) const
+    {
+        const std::optional<QByteArray> value = Value(section, key);
+        bool ok = false;
+        const int number = value ? value->toInt(&ok) : 0;
+        return ok ? number != 0 : fallback;
+    }
+
+private:
+    QHash<QByteArray, QByteArray> m_values;
+};
+
+} // namespace
+
+std::optional<IspPreset> ParseIspPreset(const QByteArray &text)
+{
+    const IniText ini(text);
+    IspPreset preset;
+    preset.CreateDir = ini.Flag("Server Options", "CreateDir", false);
+    preset.Login = ini.Flag("Server Options", "Login", true);
+    preset.Name = ini.Text("Server Details", "Name");
+    preset.Address = ini.Text("Server Details", "Address");
+    preset.Directory = ini.Text("Server Details", "Directory");
+    preset.URL = ini.Text("Server Details", "URL");
+    if (preset.Name.isEmpty())
+        return std::nullopt;
+    return preset;
+}
+
+IspPresetList LoadIspPresets(const QString &serversFolder)
+{
+    IspPresetList presets;
+    const QDir dir(serversFolder);
+    const QStringList files = dir.entryList({QStringLiteral("*.inf")}, QDir::Files | QDir::Readable, QDir::Name);
+    for (const QString &name : files) {
+        QFile file(dir.filePath(name));
+        // A preset file is a few lines; anything much larger is no preset.
+        if (file.size() > 64 * 1024 || !file.open(QIODevice::ReadOnly))
+            continue;
+        if (std::optional<IspPreset> preset = ParseIspPreset(file.readAll()))
+            presets.append(std::move(*preset));
+    }
+    return presets;
+}
+
+int FindIspPreset(const IspPresetList &presets, const QByteArray &name)
+{
+    int found = -1;
+    for (int i = 0; i < presets.size(); ++i) {
+        if (presets[i].Name == name)
+            found = i;
+    }
+    return found;
+}
+
+bool IsGeoCities(const QByteArray &name)
+{
+    return name.toLower() == "geocities";
+}
+
+QByteArray BuildURL(const IspPreset *preset, const QByteArray &loginText, const QByteArray &directoryText,
+                    const QByteArray &urlText, const QByteArray &address, const QByteArray &userName)
+{
+    if (!preset)
+        return "http://" + address + "/~" + userName + '/';
+    QByteArray url = ReplaceAllNoCase(preset->URL, "%login%", loginText);
+    if (IsGeoCities(preset->Name)) {
+        // For GeoCities the directory box holds the neighbourhood and the URL box the number.
+        url = ReplaceAllNoCase(url, "%neighbourhood%", directoryText);
+        url = ReplaceAllNoCase(url, "%geonumber%", urlText);
+    }
+    return url;
+}
+
+QByteArray ScramblePassword(const QByteArray &password)
+{
+    const QByteArray mixed = MixWithKey(password);
+    QByteArray out;
+    out.reserve(mixed.size() * 4);
+    for (qsizetype i = 0; i < mixed.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        out += QByteArray::number(quint8(mixed[i]));
+    }
+    // One number alone has no comma and would read back as plain text; a trailing comma
+    // marks it as scrambled.
+    if (mixed.size() == 1)
+        out += ',';
+    return out;
+}
+
+QByteArray UnscramblePassword(const QByteArray &stored)
+{
+    if (!stored.contains(','))
+        return stored; // kept in plain text, or a single byte
+    QList<QByteArray> pieces = stored.split(',');
+    if (pieces.size() == 2 && pieces.back().isEmpty())
+        pieces.removeLast(); // a one-character password
+    QByteArray bytes;
+    bytes.reserve(pieces.size());
+    for (const QByteArray &piece : pieces) {
+        bool ok = false;
+        const qint64 number = piece.trimmed().toLongLong(&ok);
+        bytes += char(ok ? quint8(number & 0xFF) : 0);
+    }
+    return MixWithKey(bytes);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "serverinfo.h"
+
+#include <QString>
+
+#include <optional>
+
+/** The ISP entry that stands for no preset. */
+inline constexpr char CommonIsp[] = "Common";
+
+/** Reads every server from the settings store, in the store's order. */
+ServerList LoadServerList();
+
+/**
+ * Rewrites the store's server list from `list`: servers without a description are
+ * dropped, and the last chosen server's name survives the rewrite.
+ */
+bool SaveServerList(const ServerList &list);
+
+/** Reads one preset file's text; nothing when it names no provider. */
+std::optional<IspPreset> ParseIspPreset(const QByteArray &text);
+/** Every "*.inf" preset of a folder, in the order of their file names. */
+IspPresetList LoadIspPresets(const QString &serversFolder);
+
+/** The index of the last preset named exactly `name`, or -1. */
+int FindIspPreset(const IspPresetList &presets, const QByteArray &name);
+
+/** True for a provider's name that means GeoCities. */
+bool IsGeoCities(const QByteArray &name);
+
+/**
+ * The web address of a server. For "Common" (no preset) it is made from the record's
+ * address and user name; for a preset its URL template is filled from the wizard's boxes.
+ */
+QByteArray BuildURL(const IspPreset *preset, const QByteArray &loginText, const QByteArray &directoryText,
+                    const QByteArray &urlText, const QByteArray &address, const QByteArray &userName);
+
+/** A password as the store keeps it: its bytes mixed with a key, as comma-separated numbers. */
+QByteArray ScramblePassword(const QByteArray &password);
+/** The password back from its stored text; a text without a comma is taken as it stands. */
+QByteArray UnscramblePassword(const QByteArray &stored);

@@ -1,0 +1,215 @@
+#include "stylelist.h"
+
+#include "documents/filestring.h"
+#include "documents/safesave.h"
+#include "shell/stringtable.h"
+#include "shell/texthelpers.h"
+
+#include <QFile>
+
+#include <array>
+
+namespace {
+
+struct NamedColour
+{
+    const char *Name;
+    StyleColour Value;
+};
+
+constexpr std::array<NamedColour, 16> kNamedColours = {{
+    {"clBlack", 0x000000},  {"clMaroon", 0x000080}, {"clGreen", 0x008000}, {"clOlive", 0x008080},
+    {"clNavy", 0x800000},   {"clPurple", 0x800080}, {"clTeal", 0x808000},  {"clGray", 0x808080},
+    {"clSilver", 0xC0C0C0}, {"clRed", 0x0000FF},    {"clLime", 0x00FF00},  {"clYellow", 0x00FFFF},
+    {"clBlue", 0xFF0000},   {"clFuchsia", 0xFF00FF}, {"clAqua", 0xFFFF00}, {"clWhite", 0xFFFFFF},
+}};
+
+// The display's colours by number, from 0.
+constexpr std::array<const char *, 25> kSystemColours = {
+    "clScrollBar",     "clBackground",     "clActiveCaption", "clInactiveCaption",
+    "clMenu",          "clWindow",         "clWindowFrame",   "clMenuText",
+    "clWindowText",    "clCaptionText",    "clActiveBorder",  "clInactiveBorder",
+    "clAppWorkSpace",  "clHighlight",      "clHighlightText", "clBtnFace",
+    "clBtnShadow",     "clGrayText",       "clBtnText",       "clInactiveCaptionText",
+    "clBtnHighlight",  "cl3DDkShadow",     "cl3DLight",       "clInfoText",
+    "clInfoBk",
+};
+
+constexpr char kNoneName[] = "clNone";
+
+std::optional<QByteArray> NameOf(StyleColour colour)
+{
+    for (const NamedColour &named : kNamedColours) {
+        if (named.Value == colour)
+            return QByteArray(named.Name);
+    }
+    if (colour >= SystemColourBase && colour < SystemColourBase + kSystemColours.size())
+        return QByteArray(kSystemColours[colour - SystemColourBase]);
+    if (colour == ColourNone)
+        return QByteArray(kNoneName);
+    return std::nullopt;
+}
+
+} // namespace
+
+QByteArray ColourToText(StyleColour colour)
+{
+    if (auto name = NameOf(colour))
+        return *name;
+    return '$' + QByteArray::number(colour, 16).toUpper().rightJustified(8, '0');
+}
+
+std::optional<StyleColour> ColourFromText(const QByteArray &text)
+{
+    const QByteArray lower = text.toLower();
+    for (const NamedColour &named : kNamedColours) {
+        if (lower == QByteArray(named.Name).toLower())
+            return named.Value;
+    }
+    for (size_t i = 0; i < kSystemColours.size(); ++i) {
+        if (lower == QByteArray(kSystemColours[i]).toLower())
+            return StyleColour(SystemColourBase + i);
+    }
+    if (lower == QByteArray(kNoneName).toLower())
+        return ColourNone;
+
+    // A number: decimal, or hexadecimal after "$"; the 32 bits are what count, so a
+    // negative decimal stands for the same bits as its unsigned form.
+    const QByteArray number = text.trimmed();
+    bool ok = false;
+    qint64 value = 0;
+    if (number.startsWith('$'))
+        value = qint64(number.mid(1).toUInt(&ok, 16));
+    else
+        value = number.toLongLong(&ok, 10);
+    if (!ok || value < qint64(INT32_MIN) || value > qint64(UINT32_MAX))
+        return std::nullopt;
+    return StyleColour(quint32(value));
+}
+
+QByteArray SerializeStyleList(const StyleList &list)
+{
+    QByteArray out;
+    ByteWriter writer(out);
+    writer.Int32(qint32(list.size()));
+    for (const PageStyle &style : list) {
+        writer.String(style.Name);
+        writer.String(style.BackgroundImage);
+        for (StyleColour colour : {style.BackgroundColour, style.TextColour, style.LinkColour,
+                                   style.ActiveLinkColour, style.VisitedLinkColour})
+            writer.String(ColourToText(colour));
+    }
+    return out;
+}
+
+bool ParseStyleList(const QByteArray &data, StyleList &list, QString *error)
+{
+    list.clear();
+    ByteReader reader(data);
+    qint32 count = 0;
+    if (!reader.Int32(count)) {
+        if (error && !data.isEmpty())
+            *error = QStringLiteral("The style file is too short to hold a count of styles.");
+        return data.isEmpty();
+    }
+    for (qint32 i = 0; i < count; ++i) {
+        PageStyle style;
+        QByteArray texts[5];
+        if (!reader.String(style.Name) || !reader.String(style.BackgroundImage)) {
+            if (error)
+                *error = QStringLiteral("The style file ends inside style %1.").arg(i + 1);
+            return false;
+        }
+        StyleColour *colours[5] = {&style.BackgroundColour, &style.TextColour, &style.LinkColour,
+                                   &style.ActiveLinkColour, &style.VisitedLinkColour};
+        for (int c = 0; c < 5; ++c) {
+            if (!reader.String(texts[c])) {
+                if (error)
+                    *error = QStringLiteral("The style file ends inside style %1.").arg(i + 1);
+                return false;
+            }
+            const std::optional<StyleColour> colour = ColourFromText(texts[c]);
+            if (!colour) {
+                if (error)
+                    *error = QStringLiteral("Style %1 has a colour that is not a colour: \"%2\".")
+                                 .arg(i + 1)
+                                 .arg(QString::fromLocal8Bit(texts[c].left(40)));
+                return false;
+            }
+            *colours[c] = *colour;
+        }
+        list.append(std::move(style));
+    }
+    return true;
+}
+
+bool LoadStyleList(const QString &path, StyleList &list, QString *error)
+{
+    list.clear();
+    QFile file(path);
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return ParseStyleList(file.readAll(), list, error);
+}
+
+bool SaveStyleList(const QString &path, const StyleList &list, QString *error)
+{
+    return SaveFileWhole(path, SerializeStyleList(list), error);
+}
+
+QByteArray BuildBodyWithStyle(const PageStyle &style)
+{
+    QByteArray tag = "<BODY";
+    if (!style.BackgroundImage.isEmpty()) {
+        QByteArray picture = style.BackgroundImage.toLower();
+        picture.replace('\\', '/');
+        tag += " BACKGROUND=\"" + picture + '"';
+    }
+    const std::pair<const char *, StyleColour> colours[] = {
+        {"BGCOLOR", style.BackgroundColour}, {"TEXT", style.TextColour},
+        {"LINK", style.LinkColour},          {"ALINK", style.ActiveLinkColour},
+        {"VLINK", style.VisitedLinkColour},
+    };
+    for (const auto &[attribute, colour] : colours)
+        tag += ' ' + QByteArray(attribute) + "=\"#" + ColorToHtml(colour) + '"';
+    tag += ">\r\n";
+    return tag;
+}
+
+QByteArray BodyTagFor(const StyleList &list, int entry)
+{
+    if (entry < 1 || entry > list.size())
+        return QByteArrayLiteral("<BODY>");
+    QByteArray tag = BuildBodyWithStyle(list[entry - 1]);
+    tag.replace("\r\n", "");
+    return tag;
+}
+
+QByteArray ApplyBodyTag(const QByteArray &html, const QByteArray &tag)
+{
+    return ReplaceSection(html, "<BODY", ">", tag);
+}
+
+int FindStyleEntry(const StyleList &list, const QByteArray &name)
+{
+    const QByteArray lower = name.toLower();
+    if (lower == LoadStr(Str::StyleNone).toLower())
+        return 0;
+    for (int i = 0; i < list.size(); ++i) {
+        if (list[i].Name.toLower() == lower)
+            return i + 1;
+    }
+    return -1;
+}
+
+QByteArray StyleEntryName(const StyleList &list, int entry)
+{
+    if (entry < 1 || entry > list.size())
+        return LoadStr(Str::StyleNone);
+    return list[entry - 1].Name;
+}
