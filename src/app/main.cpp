@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 
-#include <memory>
+#include <cstdio>
 
 namespace {
 
@@ -17,6 +17,14 @@ void NameTheProgram()
     QCoreApplication::setApplicationVersion(QStringLiteral("1.06"));
 }
 
+// The commands speak for themselves on standard error; Qt's own notes about the platform
+// (no runtime folder, no screen) would only muddle what a script reads there.
+void QuietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fputs(qPrintable(message + u'\n'), stderr);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -25,6 +33,7 @@ int main(int argc, char *argv[])
         // The commands need no screen: they draw thumbnails off-screen.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(QuietMessages);
         QGuiApplication app(argc, argv);
         NameTheProgram();
         CommandLine line;

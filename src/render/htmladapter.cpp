@@ -1,0 +1,771 @@
+#include "htmladapter.h"
+
+#include "shell/paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImageReader>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QUrl>
+
+#include <algorithm>
+#include <utility>
+
+struct HtmlAttribute
+{
+    QString Name; // lower case
+    QString Value;
+    bool HasValue = false;
+};
+
+/** One start or end tag as the adapter reads it. */
+struct HtmlTag
+{
+    QString Name; // lower case, without the "/" of an end tag
+    bool Closing = false;
+    QList<HtmlAttribute> Attributes;
+
+    const HtmlAttribute *Find(QLatin1StringView name) const
+    {
+        for (const HtmlAttribute &a : Attributes) {
+            if (a.Name == name)
+                return &a;
+        }
+        return nullptr;
+    }
+    QString Value(QLatin1StringView name) const
+    {
+        const HtmlAttribute *a = Find(name);
+        return a ? a->Value.trimmed() : QString();
+    }
+};
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// Stands for a horizontal rule in the text handed to Qt; a private-use character no page
+// of ours holds.
+constexpr QChar kRuleMark(0xE000);
+
+// Space above and below a rule, in pixels.
+constexpr int kRuleSpace = 6;
+
+// A WIDTH or HEIGHT beyond this is taken as this many pixels.
+constexpr int kMaxPictureSide = 4096;
+// An ALT box is drawn at most this large and stretched beyond.
+constexpr int kMaxAltBoxSide = 1024;
+
+constexpr int kAltPadding = 4;
+
+const QString kPictureScheme = u"pavlet-picture:"_s;
+const QString kAltScheme = u"pavlet-alt:"_s;
+
+bool IsHexDigit(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+int HexValue(QStringView digits)
+{
+    int value = 0;
+    for (QChar c : digits) {
+        const char16_t u = c.unicode();
+        value = value * 16
+            + (u <= u'9' ? u - u'0' : (u >= u'a' ? u - u'a' + 10 : u - u'A' + 10));
+    }
+    return value;
+}
+
+/**
+ * Where the text scan knows no quote character of a kind follows, so a page full of
+ * unterminated quotes is not searched to its end again for every tag.
+ */
+struct QuoteLimits
+{
+    qsizetype NoDoubleFrom = -1;
+    qsizetype NoSingleFrom = -1;
+};
+
+qsizetype FindQuote(const QString &text, QChar quote, qsizetype from, QuoteLimits &limits)
+{
+    qsizetype &known = quote == u'"' ? limits.NoDoubleFrom : limits.NoSingleFrom;
+    if (known >= 0 && from >= known)
+        return -1;
+    const qsizetype at = text.indexOf(quote, from);
+    if (at < 0)
+        known = from;
+    return at;
+}
+
+/**
+ * Reads the tag that opens at text[start] ('<'). Returns the index after its '>', or -1
+ * when the text ends inside the tag. A quoted value runs to its closing quote, '>'
+ * included, as browsers read it; a quote that is never closed ends at the next '>'.
+ */
+qsizetype ReadTag(const QString &text, qsizetype start, HtmlTag &tag, QuoteLimits &limits)
+{
+    const qsizetype n = text.size();
+    qsizetype i = start + 1;
+    if (i < n && text[i] == u'/') {
+        tag.Closing = true;
+        ++i;
+    }
+    const qsizetype nameStart = i;
+    while (i < n && (text[i].isLetterOrNumber() || text[i] == u'-' || text[i] == u':'))
+        ++i;
+    tag.Name = text.mid(nameStart, i - nameStart).toLower();
+    for (;;) {
+        while (i < n && (text[i].isSpace() || text[i] == u'/'))
+            ++i;
+        if (i >= n)
+            return -1;
+        if (text[i] == u'>')
+            return i + 1;
+        const qsizetype attrStart = i;
+        while (i < n && !text[i].isSpace() && text[i] != u'=' && text[i] != u'>')
+            ++i;
+        HtmlAttribute attribute;
+        attribute.Name = text.mid(attrStart, i - attrStart).toLower();
+        qsizetype j = i;
+        while (j < n && text[j].isSpace())
+            ++j;
+        if (j < n && text[j] == u'=') {
+            i = j + 1;
+            while (i < n && text[i].isSpace())
+                ++i;
+            attribute.HasValue = true;
+            if (i < n && (text[i] == u'"' || text[i] == u'\'')) {
+                const qsizetype close = FindQuote(text, text[i], i + 1, limits);
+                if (close >= 0) {
+                    attribute.Value = text.mid(i + 1, close - i - 1);
+                    i = close + 1;
+                } else {
+                    const qsizetype gt = text.indexOf(u'>', i + 1);
+                    if (gt < 0)
+                        return -1;
+                    attribute.Value = text.mid(i + 1, gt - i - 1);
+                    i = gt;
+                }
+            } else {
+                const qsizetype valueStart = i;
+                while (i < n && !text[i].isSpace() && text[i] != u'>')
+                    ++i;
+                attribute.Value = text.mid(valueStart, i - valueStart);
+            }
+        }
+        tag.Attributes.append(std::move(attribute));
+    }
+}
+
+QString EscapeAttribute(const QString &value)
+{
+    QString out;
+    out.reserve(value.size());
+    for (QChar c : value) {
+        if (c == u'"')
+            out += u"&quot;"_s;
+        else if (c == u'<')
+            out += u"&lt;"_s;
+        else if (c == u'>')
+            out += u"&gt;"_s;
+        else
+            out += c;
+    }
+    return out;
+}
+
+void AppendTag(QString &out, const HtmlTag &tag)
+{
+    out += u'<';
+    if (tag.Closing)
+        out += u'/';
+    out += tag.Name;
+    for (const HtmlAttribute &a : tag.Attributes) {
+        if (a.Name.isEmpty())
+            continue;
+        out += u' ';
+        out += a.Name;
+        if (a.HasValue) {
+            out += u"=\""_s;
+            out += EscapeAttribute(a.Value);
+            out += u'"';
+        }
+    }
+    out += u'>';
+}
+
+/** The text of an attribute value with the common character references replaced. */
+QString DecodeEntities(const QString &text)
+{
+    if (!text.contains(u'&'))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const qsizetype semi = c == u'&' ? text.indexOf(u';', i + 1) : -1;
+        if (semi < 0 || semi - i > 10) {
+            out += c;
+            continue;
+        }
+        const QString name = text.mid(i + 1, semi - i - 1);
+        QChar decoded;
+        if (name == "amp"_L1)
+            decoded = u'&';
+        else if (name == "lt"_L1)
+            decoded = u'<';
+        else if (name == "gt"_L1)
+            decoded = u'>';
+        else if (name == "quot"_L1)
+            decoded = u'"';
+        else if (name == "nbsp"_L1)
+            decoded = QChar(0xA0);
+        else if (name.startsWith(u'#')) {
+            bool ok = false;
+            const uint code = name.size() > 1 && (name[1] == u'x' || name[1] == u'X')
+                ? name.mid(2).toUInt(&ok, 16)
+                : name.mid(1).toUInt(&ok, 10);
+            if (ok && code > 0 && code < 0xFFFF)
+                decoded = QChar(char16_t(code));
+        }
+        if (decoded.isNull()) {
+            out += c;
+            continue;
+        }
+        out += decoded;
+        i = semi;
+    }
+    return out;
+}
+
+/** A WIDTH, HEIGHT or SIZE in pixels; 0 for none, a percentage or anything unreadable. */
+int PixelValue(const QString &value)
+{
+    qsizetype digits = 0;
+    while (digits < value.size() && value[digits].isDigit())
+        ++digits;
+    if (digits == 0 || (digits < value.size() && value[digits] == u'%'))
+        return 0;
+    if (digits > 6)
+        return kMaxPictureSide;
+    return std::min(value.left(digits).toInt(), kMaxPictureSide);
+}
+
+QString ColourText(const QColor &colour)
+{
+    return colour.name(QColor::HexRgb).toUpper();
+}
+
+bool IsSerifName(const QString &name)
+{
+    static const char *const serif[] = {"times", "roman", "serif", "georgia", "garamond", "book"};
+    const QString lower = name.toLower();
+    if (lower.contains("sans"_L1))
+        return false;
+    return std::any_of(std::begin(serif), std::end(serif),
+                       [&](const char *word) { return lower.contains(QLatin1StringView(word)); });
+}
+
+/** The font-family value of a style sheet for a family name. */
+QString CssFamily(const QString &family)
+{
+    QString clean = family;
+    clean.remove(u'"');
+    clean.remove(u';');
+    clean.remove(u'}');
+    return u'"' + clean + u'"';
+}
+
+} // namespace
+
+QColor ParseHtmlColour(const QString &value)
+{
+    // The rules the browsers of the time followed, which later became the legacy colour
+    // reading of HTML: names, "#RGB", and otherwise every non-hex character read as 0 and
+    // the digits split into three equal parts.
+    QString text = value.trimmed();
+    if (text.isEmpty() || text.compare("transparent"_L1, Qt::CaseInsensitive) == 0)
+        return {};
+    if (!text.startsWith(u'#') && text.size() <= 32 && QColor::isValidColorName(text))
+        return QColor(text);
+    if (text.size() == 4 && text[0] == u'#' && IsHexDigit(text[1]) && IsHexDigit(text[2])
+        && IsHexDigit(text[3])) {
+        return QColor(HexValue(text.mid(1, 1)) * 17, HexValue(text.mid(2, 1)) * 17,
+                      HexValue(text.mid(3, 1)) * 17);
+    }
+    text.truncate(128);
+    if (text.startsWith(u'#'))
+        text.remove(0, 1);
+    for (QChar &c : text) {
+        if (!IsHexDigit(c))
+            c = u'0';
+    }
+    while (text.isEmpty() || text.size() % 3 != 0)
+        text += u'0';
+    qsizetype length = text.size() / 3;
+    QStringView parts[3] = {QStringView(text).mid(0, length), QStringView(text).mid(length, length),
+                            QStringView(text).mid(2 * length, length)};
+    if (length > 8) {
+        for (QStringView &part : parts)
+            part = part.right(8);
+        length = 8;
+    }
+    while (length > 2 && parts[0][0] == u'0' && parts[1][0] == u'0' && parts[2][0] == u'0') {
+        for (QStringView &part : parts)
+            part = part.mid(1);
+        --length;
+    }
+    if (length > 2) {
+        for (QStringView &part : parts)
+            part = part.left(2);
+    }
+    return QColor(HexValue(parts[0]), HexValue(parts[1]), HexValue(parts[2]));
+}
+
+ViewerDefaults ViewerDefaults::WizardViewer()
+{
+    ViewerDefaults d;
+    d.ProportionalFont = QStringLiteral("Arial");
+    d.FontSize = 11;
+    return d;
+}
+
+struct HtmlAdapter::Pass
+{
+    QString BaseFolder;
+    PageLook Look;
+    bool BodySeen = false;
+    QFont Font;
+    QList<Rule> Rules;
+    QList<std::pair<QUrl, QImage>> Resources;
+    QHash<QString, QString> ResourceNames; // picture path or ALT box key -> resource name
+    QuoteLimits Quotes;
+};
+
+HtmlAdapter::HtmlAdapter(ViewerDefaults defaults)
+    : m_defaults(std::move(defaults))
+{
+}
+
+void HtmlAdapter::SetDefaults(const ViewerDefaults &defaults)
+{
+    m_defaults = defaults;
+}
+
+QString HtmlAdapter::ResolveFontFamily(const QString &name, bool fixedWidth)
+{
+    if (!name.isEmpty() && QFontDatabase::hasFamily(name))
+        return name;
+    // Not on this machine: ask for the same kind of font and take what the system gives.
+    QFont font(name);
+    font.setStyleHint(fixedWidth ? QFont::Monospace
+                                 : (IsSerifName(name) ? QFont::Serif : QFont::SansSerif));
+    font.setFixedPitch(fixedWidth);
+    return QFontInfo(font).family();
+}
+
+PageLook HtmlAdapter::Load(QTextDocument &document, const QByteArray &html, const QString &baseFolder)
+{
+    Pass pass;
+    pass.BaseFolder = baseFolder;
+    pass.Look.Background = m_defaults.Background;
+    pass.Font = QFont(ResolveFontFamily(m_defaults.ProportionalFont, false));
+    pass.Font.setPointSize(std::clamp(m_defaults.FontSize, 1, 200));
+    const QString fixedFamily = ResolveFontFamily(m_defaults.FixedFont, true);
+
+    const QString adapted = Adapt(QString::fromLocal8Bit(html), pass);
+
+    document.clear(); // also forgets the pictures of the page shown before
+    document.setUndoRedoEnabled(false);
+    document.setDefaultFont(pass.Font);
+    document.setDocumentMargin(8);
+    document.setBaseUrl(QUrl::fromLocalFile(JoinPath(baseFolder, QString())));
+    document.setDefaultStyleSheet(u"body { color: "_s + ColourText(pass.Look.Text) + u"; }\n"_s
+                                  + u"a[href] { color: "_s + ColourText(pass.Look.Link) + u"; }\n"_s
+                                  + u"pre, tt, code, kbd, samp, xmp, listing { font-family: "_s
+                                  + CssFamily(fixedFamily) + u"; }\n"_s);
+    for (const auto &[url, image] : std::as_const(pass.Resources))
+        document.addResource(QTextDocument::ImageResource, url, image);
+    document.setHtml(adapted);
+
+    // Each rule mark becomes an empty block of its own that carries the rule.
+    const QString mark(kRuleMark);
+    QTextCursor found(&document);
+    int index = 0;
+    for (;;) {
+        found = document.find(mark, found, QTextDocument::FindCaseSensitively);
+        if (found.isNull())
+            break;
+        QTextCursor cursor(&document);
+        int at = found.selectionStart();
+        QTextBlock block = document.findBlock(at);
+        if (at > block.position()) {
+            cursor.setPosition(at);
+            cursor.insertBlock();
+            ++at;
+            block = document.findBlock(at);
+        }
+        if (at + 1 < block.position() + block.length() - 1) {
+            cursor.setPosition(at + 1);
+            cursor.insertBlock();
+        }
+        cursor.setPosition(at);
+        cursor.setPosition(at + 1, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        block = document.findBlock(at);
+        const Rule rule = index < pass.Rules.size() ? pass.Rules[index] : Rule();
+        ++index;
+        QTextBlockFormat format = block.blockFormat();
+        format.clearProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
+        format.setTopMargin(kRuleSpace);
+        format.setBottomMargin(kRuleSpace);
+        format.setTextIndent(0);
+        format.setLineHeight(std::max(rule.Size, 2), QTextBlockFormat::FixedHeight);
+        format.setProperty(RuleProperty::Width, rule.Width);
+        format.setProperty(RuleProperty::Size, rule.Size);
+        format.setProperty(RuleProperty::Shade, rule.Shade);
+        format.setProperty(RuleProperty::Align, int(rule.Align));
+        cursor.setBlockFormat(format);
+        pass.Look.RuleBlocks.append(block.blockNumber());
+        found = QTextCursor(&document);
+        found.setPosition(at);
+    }
+    return pass.Look;
+}
+
+QString HtmlAdapter::Adapt(const QString &html, Pass &pass)
+{
+    QString out;
+    out.reserve(html.size() + html.size() / 8 + 64);
+    const qsizetype n = html.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype lt = html.indexOf(u'<', i);
+        if (lt < 0) {
+            out += QStringView(html).mid(i);
+            break;
+        }
+        out += QStringView(html).mid(i, lt - i);
+        i = lt;
+        const QChar next = lt + 1 < n ? html[lt + 1] : QChar();
+        if (next == u'!' || next == u'?') {
+            // Comments, declarations and processing instructions show nothing; one that
+            // never ends takes the rest of the page with it, as in a browser.
+            qsizetype end;
+            if (QStringView(html).mid(lt, 4) == u"<!--")
+                end = html.indexOf(u"-->"_s, lt + 4) + 3;
+            else
+                end = html.indexOf(u'>', lt + 1) + 1;
+            if (end <= 0)
+                break;
+            i = end;
+            continue;
+        }
+        const bool tagStart = next.isLetter()
+            || (next == u'/' && lt + 2 < n && html[lt + 2].isLetter());
+        if (!tagStart) {
+            out += u"&lt;"_s;
+            ++i;
+            continue;
+        }
+        HtmlTag tag;
+        const qsizetype end = ReadTag(html, lt, tag, pass.Quotes);
+        if (end < 0)
+            break; // a tag the page never closes is dropped with what follows it
+        i = end;
+
+        if (tag.Closing) {
+            AppendTag(out, tag);
+            continue;
+        }
+        if (tag.Name == "body"_L1) {
+            if (!pass.BodySeen)
+                ReadBody(tag, pass);
+            pass.BodySeen = true;
+            out += u"<body>"_s;
+            continue;
+        }
+        if (tag.Name == "hr"_L1) {
+            Rule rule;
+            const QString width = tag.Value("width"_L1);
+            const int pixels = PixelValue(width);
+            if (width.endsWith(u'%')) {
+                const int percent = std::clamp(PixelValue(width.chopped(1)), 0, 100);
+                if (percent > 0)
+                    rule.Width = QTextLength(QTextLength::PercentageLength, percent);
+            } else if (pixels > 0) {
+                rule.Width = QTextLength(QTextLength::FixedLength, pixels);
+            }
+            const int size = PixelValue(tag.Value("size"_L1));
+            if (size > 0)
+                rule.Size = std::min(size, 500);
+            rule.Shade = tag.Find("noshade"_L1) == nullptr;
+            const QString align = tag.Value("align"_L1).toLower();
+            if (align == "left"_L1)
+                rule.Align = Qt::AlignLeft;
+            else if (align == "right"_L1)
+                rule.Align = Qt::AlignRight;
+            pass.Rules.append(rule);
+            out += u"<div>"_s;
+            out += kRuleMark;
+            out += u"</div>"_s;
+            continue;
+        }
+        if (tag.Name == "img"_L1) {
+            out += AdaptImage(tag, pass);
+            continue;
+        }
+        for (HtmlAttribute &a : tag.Attributes) {
+            if (a.Name == "color"_L1 || a.Name == "bgcolor"_L1) {
+                const QColor colour = ParseHtmlColour(a.Value);
+                if (colour.isValid())
+                    a.Value = ColourText(colour);
+                else
+                    a.Name.clear(); // dropped
+            }
+        }
+        AppendTag(out, tag);
+        if (tag.Name == "script"_L1 || tag.Name == "style"_L1) {
+            // Their content is not markup: hand it over as it stands, up to the end tag.
+            const qsizetype close = html.indexOf(u"</"_s + tag.Name, i, Qt::CaseInsensitive);
+            const qsizetype stop = close < 0 ? n : close;
+            out += QStringView(html).mid(i, stop - i);
+            i = stop;
+        }
+    }
+    return out;
+}
+
+void HtmlAdapter::ReadBody(const HtmlTag &tag, Pass &pass)
+{
+    PageLook &look = pass.Look;
+    const auto colour = [&](QLatin1StringView name, QColor &into) {
+        const QColor c = ParseHtmlColour(tag.Value(name));
+        if (c.isValid())
+            into = c;
+    };
+    colour("bgcolor"_L1, look.Background);
+    colour("text"_L1, look.Text);
+    colour("link"_L1, look.Link);
+    colour("alink"_L1, look.ActiveLink);
+    colour("vlink"_L1, look.VisitedLink);
+    const QString background = DecodeEntities(tag.Value("background"_L1));
+    if (!background.isEmpty() && m_defaults.ShowImages) {
+        const QString path = FindLocalFile(pass.BaseFolder, background);
+        if (!path.isEmpty())
+            look.BackgroundPicture = ReadPicture(path);
+    }
+}
+
+QString HtmlAdapter::AdaptImage(const HtmlTag &tag, Pass &pass)
+{
+    int width = PixelValue(tag.Value("width"_L1));
+    int height = PixelValue(tag.Value("height"_L1));
+    const QString alt = DecodeEntities(tag.Value("alt"_L1));
+    QString align = tag.Value("align"_L1).toLower();
+    if (align == "absmiddle"_L1 || align == "center"_L1)
+        align = u"middle"_s;
+    else if (align == "texttop"_L1)
+        align = u"top"_s;
+    else if (align != "left"_L1 && align != "right"_L1 && align != "middle"_L1 && align != "top"_L1)
+        align.clear();
+
+    QImage picture;
+    QString path;
+    if (m_defaults.ShowImages) {
+        path = FindLocalFile(pass.BaseFolder, DecodeEntities(tag.Value("src"_L1)));
+        if (!path.isEmpty())
+            picture = ReadPicture(path);
+    }
+
+    QString name;
+    if (!picture.isNull()) {
+        name = pass.ResourceNames.value(path);
+        if (name.isEmpty()) {
+            name = kPictureScheme + QString::number(pass.Resources.size());
+            pass.ResourceNames.insert(path, name);
+            pass.Resources.append({QUrl(name), picture});
+        }
+    } else {
+        // A picture that cannot be shown leaves a box of the asked size holding its ALT
+        // text; without a size the box fits the text.
+        const QFontMetrics metrics(pass.Font);
+        const QString oneLine = alt.simplified();
+        if (width <= 0)
+            width = std::min(metrics.horizontalAdvance(oneLine) + 2 * kAltPadding + 2, kMaxPictureSide);
+        if (height <= 0)
+            height = metrics.height() + 2 * kAltPadding + 2;
+        width = std::max(width, oneLine.isEmpty() ? 20 : 8);
+        height = std::max(height, oneLine.isEmpty() ? 20 : 8);
+        const QString key = QString::number(width) + u'x' + QString::number(height) + u'x'
+            + ColourText(pass.Look.Text) + u' ' + alt;
+        name = pass.ResourceNames.value(key);
+        if (name.isEmpty()) {
+            name = kAltScheme + QString::number(pass.Resources.size());
+            pass.ResourceNames.insert(key, name);
+            pass.Resources.append({QUrl(name), AltBox(width, height, alt, pass.Look.Text, pass.Font)});
+        }
+    }
+
+    QString out = u"<img src=\""_s + name + u'"';
+    if (width > 0)
+        out += u" width="_s + QString::number(width);
+    if (height > 0)
+        out += u" height="_s + QString::number(height);
+    if (!align.isEmpty())
+        out += u" align="_s + align;
+    out += u'>';
+    return out;
+}
+
+QImage HtmlAdapter::AltBox(int width, int height, const QString &alt, const QColor &textColour,
+                           const QFont &font)
+{
+    const int w = std::min(width, kMaxAltBoxSide);
+    const int h = std::min(height, kMaxAltBoxSide);
+    QImage box(w, h, QImage::Format_ARGB32_Premultiplied);
+    box.fill(Qt::transparent);
+    QPainter painter(&box);
+    // An etched frame: dark above and left, light below and right.
+    painter.setPen(QColor(0x80, 0x80, 0x80));
+    painter.drawLine(0, 0, w - 1, 0);
+    painter.drawLine(0, 0, 0, h - 1);
+    painter.setPen(Qt::white);
+    painter.drawLine(1, h - 1, w - 1, h - 1);
+    painter.drawLine(w - 1, 1, w - 1, h - 1);
+    if (!alt.isEmpty()) {
+        painter.setFont(font);
+        painter.setPen(textColour);
+        const QRect inside(kAltPadding + 1, kAltPadding + 1, w - 2 * kAltPadding - 2,
+                           h - 2 * kAltPadding - 2);
+        painter.setClipRect(QRect(1, 1, w - 2, h - 2));
+        painter.drawText(inside, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, alt);
+    }
+    return box;
+}
+
+QImage HtmlAdapter::ReadPicture(const QString &path)
+{
+    const auto it = m_pictures.constFind(path);
+    if (it != m_pictures.cend())
+        return *it;
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    QImage picture = reader.read();
+    if (picture.width() > 0 && picture.height() > 0)
+        picture = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                    : QImage::Format_RGB32);
+    m_pictures.insert(path, picture);
+    return picture;
+}
+
+QStringList HtmlAdapter::FolderEntries(const QString &folder)
+{
+    const auto it = m_folders.constFind(folder);
+    if (it != m_folders.cend())
+        return *it;
+    const QStringList entries =
+        QDir(folder.isEmpty() ? u"."_s : folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    m_folders.insert(folder, entries);
+    return entries;
+}
+
+QString HtmlAdapter::FindLocalFile(const QString &baseFolder, const QString &reference)
+{
+    QString ref = reference.trimmed();
+    if (ref.startsWith(u'"') || ref.startsWith(u'\''))
+        ref = ref.mid(1).chopped(ref.size() > 1 && ref.endsWith(ref[0]) ? 1 : 0);
+    if (ref.isEmpty())
+        return {};
+    if (ref.startsWith("file:"_L1, Qt::CaseInsensitive)) {
+        ref = ref.mid(5);
+        while (ref.startsWith(u"//"_s))
+            ref.remove(0, 1);
+        // "/c|/folder/name" and "/c:/folder/name" are drive paths.
+        if (ref.size() >= 3 && ref[0] == u'/' && ref[1].isLetter() && (ref[2] == u'|' || ref[2] == u':'))
+            ref = ref.mid(1);
+        if (ref.size() >= 2 && ref[1] == u'|')
+            ref[1] = u':';
+    } else {
+        const qsizetype colon = ref.indexOf(u':');
+        if (colon > 1) // a web address or another scheme: nothing on this machine
+            return {};
+    }
+    const qsizetype query = ref.indexOf(u'?');
+    if (query >= 0)
+        ref.truncate(query);
+    if (ref.contains(u'%'))
+        ref = QUrl::fromPercentEncoding(ref.toUtf8());
+    ref.replace(u'\\', u'/');
+    if (ref.isEmpty())
+        return {};
+
+    QString base = baseFolder;
+    base.replace(u'\\', u'/');
+    const QString joined = IsAbsoluteReference(ref) ? ref : JoinPath(base.isEmpty() ? u"."_s : base, ref);
+    const QString path = QDir::cleanPath(joined);
+    const QFileInfo exact(path);
+    if (exact.isFile())
+        return path;
+
+    // Pages written on Windows name files without regard to letter case, and style tags
+    // write their background picture in lower case: find the file whatever its case.
+    const QStringList parts = path.split(u'/');
+    QString found;
+    qsizetype first = 0;
+    if (path.startsWith(u'/')) {
+        found = u"/"_s;
+        first = 1;
+    } else if (parts.size() > 1 && parts[0].size() == 2 && parts[0][1] == u':') {
+        found = parts[0] + u'/';
+        first = 1;
+    }
+    for (qsizetype k = first; k < parts.size(); ++k) {
+        const QString &part = parts[k];
+        if (part.isEmpty() || part == "."_L1)
+            continue;
+        const QString direct = found + part;
+        if (part == ".."_L1 || QFileInfo::exists(direct)) {
+            found = direct + u'/';
+            continue;
+        }
+        const QStringList entries = FolderEntries(found);
+        const auto match = std::find_if(entries.cbegin(), entries.cend(), [&](const QString &e) {
+            return e.compare(part, Qt::CaseInsensitive) == 0;
+        });
+        if (match == entries.cend())
+            return {};
+        found += *match + u'/';
+    }
+    found.chop(1);
+    return QFileInfo(found).isFile() ? found : QString();
+}
+
+void HtmlAdapter::ColourLinks(QTextDocument &document, const QString &href, const QColor &colour)
+{
+    QList<std::pair<int, int>> ranges;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (format.isAnchor() && format.anchorHref() == href)
+                ranges.append({fragment.position(), fragment.length()});
+        }
+    }
+    QTextCharFormat paint;
+    paint.setForeground(colour);
+    QTextCursor cursor(&document);
+    for (const auto &[position, length] : std::as_const(ranges)) {
+        cursor.setPosition(position);
+        cursor.setPosition(position + length, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(paint);
+    }
+}
