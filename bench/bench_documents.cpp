@@ -1,9 +1,13 @@
 // Writing and reading big documents, and the page export the command line runs.
 #include "documents/documentfile.h"
 #include "documents/pageexport.h"
+#include "documents/thumbnail.h"
+#include "html/htmlgenerator.h"
 #include "mixedpage.h"
 
 #include <QTemporaryDir>
+
+#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -81,6 +85,30 @@ void BM_ExportPageHtml(benchmark::State &state)
 }
 BENCHMARK(BM_ExportPageHtml)->Unit(benchmark::kMillisecond);
 
+// The thumbnail saved beside every document: only the top of the page shows in it.
+void BM_MakePageThumbnail(benchmark::State &state)
+{
+    WebPage page = MixedPage(int(state.range(0)));
+    const QByteArray html = BuildPageHtml(page);
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        const QImage thumbnail = MakePageThumbnail(html, dir.path());
+        benchmark::DoNotOptimize(thumbnail.constBits());
+    }
+    state.counters["page_MB"] = double(html.size()) / 1e6;
+}
+BENCHMARK(BM_MakePageThumbnail)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    // Thumbnails are drawn with fonts, which need the GUI side of Qt, but no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
