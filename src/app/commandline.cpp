@@ -113,7 +113,8 @@ bool CommandLine::IsCommand(int argc, char **argv)
 {
     for (int i = 1; i < argc; ++i) {
         const char *arg = argv[i];
-        for (const char *command : {"--export-html", "--resave"}) {
+        // Help and version need no window either.
+        for (const char *command : {"--export-html", "--resave", "--help", "-h", "--help-all", "--version", "-v"}) {
             const size_t n = std::strlen(command);
             if (std::strncmp(arg, command, n) == 0 && (arg[n] == '\0' || arg[n] == '='))
                 return true;

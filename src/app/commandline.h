@@ -25,7 +25,7 @@ struct CommandLine
 
     CommandLine();
 
-    /** True when argv asks for a command that runs without a window. */
+    /** True when argv asks for something that runs without a window: a command, help or the version. */
     static bool IsCommand(int argc, char **argv);
 };
 
