@@ -61,21 +61,30 @@ void AppendParagraph(QByteArray &out, const ParagraphBlock &b)
     AppendReturn(out, b.Return);
 }
 
-void AppendLink(QByteArray &out, const LinkBlock &b)
+// A link or an e-mail link: the text before, the anchor, the text after, on one line,
+// optionally in an aligned DIV.
+void AppendAnchorLine(QByteArray &out, const QByteArray &pre, const char *scheme, const QByteArray &target,
+                      const QByteArray &text, const QByteArray &post, BlockAlign align, const char *divEnd)
 {
-    const bool aligned = IsAligned(b.Align);
+    const bool aligned = IsAligned(align);
     if (aligned)
-        AppendOpenDiv(out, b.Align);
-    out += b.PreText;
+        AppendOpenDiv(out, align);
+    out += pre;
     out += " <A HREF=\"";
-    out += b.Url;
+    out += scheme;
+    out += target;
     out += "\">";
-    out += b.LinkText;
+    out += text;
     out += "</A> ";
-    out += b.PostText;
+    out += post;
     out += CRLF;
     if (aligned)
-        out += "</DIV>\r\n";
+        out += divEnd;
+}
+
+void AppendLink(QByteArray &out, const LinkBlock &b)
+{
+    AppendAnchorLine(out, b.PreText, "", b.Url, b.LinkText, b.PostText, b.Align, "</DIV>\r\n");
     AppendReturn(out, b.Return);
 }
 
@@ -134,19 +143,8 @@ void AppendHeading(QByteArray &out, const HeadingBlock &b)
 
 void AppendEmail(QByteArray &out, const EmailBlock &b)
 {
-    const bool aligned = IsAligned(b.Align);
-    if (aligned)
-        AppendOpenDiv(out, b.Align);
-    out += b.PreText;
-    out += " <A HREF=\"mailto:";
-    out += b.Address;
-    out += "\">";
-    out += b.LinkText;
-    out += "</A> ";
-    out += b.PostText;
-    out += CRLF;
-    if (aligned)
-        out += "</DIV>"; // no line end here, unlike a link: "</DIV><BR>" is told apart later
+    // No line end after the DIV here, unlike a link: "</DIV><BR>" is told apart later.
+    AppendAnchorLine(out, b.PreText, "mailto:", b.Address, b.LinkText, b.PostText, b.Align, "</DIV>");
     AppendReturn(out, b.Return);
 }
 

@@ -1,6 +1,7 @@
 #include "webpage.h"
 
 #include <type_traits>
+#include <utility>
 
 WebBlock *WebPage::Current()
 {
@@ -64,49 +65,34 @@ bool WebPage::SetField(BlockField field, const QByteArray &value)
     return true;
 }
 
-namespace {
-
-// The Align and Return members of the current block's record, if it has them.
-template <class Apply> bool WithAlignable(WebBlock *block, Apply apply)
+template <class Store> bool WebPage::StoreInCurrent(Store store)
 {
+    // Only the Align and Return members of a record that has them; never while loading.
+    WebBlock *block = Loading ? nullptr : Current();
     if (!block)
         return false;
-    return std::visit(
+    const bool changed = std::visit(
         [&](auto &r) {
             if constexpr (std::is_same_v<std::decay_t<decltype(r)>, LineBlock>)
                 return false;
             else
-                return apply(r.Align, r.Return);
+                return store(r.Align, r.Return);
         },
         block->Record);
+    Modified |= changed;
+    return changed;
 }
-
-} // namespace
 
 bool WebPage::SetAlign(BlockAlign value, bool down)
 {
     const BlockAlign wanted = down ? value : BlockAlign::None;
-    const bool stored = WithAlignable(Loading ? nullptr : Current(), [&](BlockAlign &align, quint8 &) {
-        if (align == wanted)
-            return false;
-        align = wanted;
-        return true;
-    });
-    Modified |= stored;
-    return stored;
+    return StoreInCurrent([&](BlockAlign &align, quint8 &) { return std::exchange(align, wanted) != wanted; });
 }
 
 bool WebPage::SetReturn(bool down)
 {
     const quint8 wanted = down ? 1 : 0;
-    const bool stored = WithAlignable(Loading ? nullptr : Current(), [&](BlockAlign &, quint8 &ret) {
-        if (ret == wanted)
-            return false;
-        ret = wanted;
-        return true;
-    });
-    Modified |= stored;
-    return stored;
+    return StoreInCurrent([&](BlockAlign &, quint8 &ret) { return std::exchange(ret, wanted) != wanted; });
 }
 
 void WebPage::SetTitle(const QByteArray &title)

@@ -61,6 +61,9 @@ public:
     void SetTitle(const QByteArray &title);
 
 private:
+    /** Runs `store` on the current block's alignment and return flag; marks a change. */
+    template <class Store> bool StoreInCurrent(Store store);
+
     std::vector<WebBlock> m_blocks;
     int m_current = -1;
 };
