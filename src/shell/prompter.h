@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+/** The kinds of message box, which give its icon and title. */
+enum class MessageKind {
+    Warning,
+    Error,
+    Information,
+    Confirm,
+    Plain, // the application's title and no icon
+};
+
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+
+/** A person's answers to a message box. */
+namespace Answer {
+inline constexpr int Ok = 1;
+inline constexpr int Cancel = 2;
+inline constexpr int Yes = 6;
+inline constexpr int No = 7;
+} // namespace Answer
+
+/** What a file chooser is asked to offer. */
+struct FileRequest
+{
+    bool Save = false;
+    /** Pairs of description and patterns: "Pavlet Express Files (*.pve)|*.pve|...". */
+    QString Filter;
+    QString Folder;
+    QString FileName;
+    QString DefaultExtension; // without the dot
+    bool MustExist = false;
+    bool ConfirmOverwrite = false;
+};
+
+/** What a person picked in a file chooser. */
+struct FileChoice
+{
+    bool Confirmed = false;
+    QString Path;
+    int FilterIndex = 1; // 1 for the first filter
+};
+
+/**
+ * Every question the program puts to a person. The windows use one that shows Qt's
+ * dialogs; tests give the answers in advance and read back what was asked.
+ */
+class Prompter
+{
+public:
+    virtual ~Prompter() = default;
+
+    /** Shows a message and returns the answer (Answer::Ok, Cancel, Yes or No). */
+    virtual int Message(MessageKind kind, const QString &text, MessageButtons buttons) = 0;
+    virtual FileChoice ChooseFile(const FileRequest &request) = 0;
+    /** A colour (0x00BBGGRR) picked starting from `initial`, or nothing when cancelled. */
+    virtual std::optional<quint32> ChooseColour(quint32 initial) = 0;
+};
+
+/** The title of a message box of that kind. */
+QString MessageTitle(MessageKind kind);
