@@ -1,17 +1,361 @@
 #include "mainwindow.h"
 
-#include "shell/stringtable.h"
+#include "animation.h"
+#include "datafolder.h"
+#include "documents/choosepanel.h"
+#include "documents/pageexport.h"
+#include "html/htmlgenerator.h"
+#include "html/viewpanel.h"
+#include "page/buildpanel.h"
+#include "pavletreg.h"
+#include "paths.h"
+#include "qtprompter.h"
+#include "servers/sendpanel.h"
+#include "servers/serverlist.h"
+#include "settings.h"
+#include "stringtable.h"
+#include "styles/stylelist.h"
+#include "texthelpers.h"
+#include "toolbar.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QStackedWidget>
+#include <QUrl>
+#include <QVBoxLayout>
 
-TfrmMain::TfrmMain(QWidget *parent)
+namespace {
+
+QString Text(int id)
+{
+    return QString::fromLocal8Bit(LoadStr(id));
+}
+
+const QString kPreviewFile = QStringLiteral("~tmpprvw.html");
+
+} // namespace
+
+TfrmMain::TfrmMain(Prompter *prompter, bool editorPresent, QWidget *parent)
     : QMainWindow(parent)
+    , m_ownPrompter(prompter ? nullptr : std::make_unique<QtPrompter>(this))
+    , m_prompter(prompter ? prompter : m_ownPrompter.get())
+    , m_editorPresent(editorPresent)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QString::fromLocal8Bit(LoadStr(Str::AppTitle)));
+    m_documents = std::make_unique<DocumentCommands>(m_page, m_styles, *m_prompter, static_cast<DocumentView &>(*this));
+    FormCreate();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+QImage TfrmMain::Picture(const QString &name) const
+{
+    // A plain stand-in until the program's own pictures are in place.
+    const QSize size = name.startsWith(QLatin1String("Toolbutt")) || name.startsWith(QLatin1String("PV4Toolbutt"))
+                           ? QSize(170, 96)
+                           : (name.contains(QLatin1String("Toolbar")) ? TToolbar::ToolbarSize : QSize(64, 59));
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(name.contains(QLatin1String("Toolbar")) ? QColor(200, 220, 240) : QColor(250, 230, 150, 160));
+    QPainter painter(&image);
+    if (name.contains(QLatin1String("Toolbar"))) {
+        const char *labels[] = {"1 Choose", "2 Build", "3 View", "4 Send"};
+        for (int i = 0; i < 4; ++i)
+            painter.drawText(QRect(i * 140, 60, 140, 30), Qt::AlignCenter, QLatin1String(labels[i]));
+    }
+    return image;
+}
+
+void TfrmMain::FormCreate()
+{
+    setWindowTitle(Text(Str::AppTitle));
+    QFont font(Text(Str::FontName));
+    font.setPointSize(8);
+    setFont(font);
+
+    // The folders of the data folder exist from the first start on.
+    for (const QString &folder : {DataFolder::GraphicsFolder(), DataFolder::BackgroundFolder(),
+                                  DataFolder::SaveFolder(), DataFolder::TemplateFolder(), DataFolder::ServersFolder()})
+        QDir().mkpath(folder);
+
+    WriteSetting(Settings::Path, QCoreApplication::applicationFilePath().toLocal8Bit());
+    CreateMenus();
+
     auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("pnlClient"));
+    client->setObjectName(QStringLiteral("pnlMain"));
     client->setFixedSize(ClientSize);
+    auto *layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_picToolbar = new TToolbar([this](const QString &name) { return Picture(name); }, m_editorPresent, client);
+    connect(m_picToolbar, &TToolbar::StageClicked, this, [this](WorkStage stage) {
+        if (!m_stageChanging)
+            ShowRedPill(stage);
+    });
+    layout->addWidget(m_picToolbar, 0, Qt::AlignHCenter);
+
+    m_stages = new QStackedWidget(client);
+    m_pnlChoose = new TChoosePanel(m_stages);
+    m_pnlBuild = new TBuildPanel(m_stages);
+    m_pnlView = new TViewPanel(m_stages);
+    m_pnlSend = new TSendPanel(m_stages);
+    for (QWidget *panel : {static_cast<QWidget *>(m_pnlChoose), static_cast<QWidget *>(m_pnlBuild),
+                           static_cast<QWidget *>(m_pnlView), static_cast<QWidget *>(m_pnlSend)})
+        m_stages->addWidget(panel);
+    layout->addWidget(m_stages, 1);
+
+    auto *pnlLower = new QWidget(client);
+    pnlLower->setObjectName(QStringLiteral("pnlLower"));
+    pnlLower->setFixedHeight(36);
+    layout->addWidget(pnlLower);
+
     setCentralWidget(client);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    QMainWindow::layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    // The stage panels' events.
+    connect(m_pnlChoose, &TChoosePanel::EntryOpened, this,
+            [this](const PageFileEntry &entry) { m_documents->DoTemplate(entry.Path, entry.IsDocument); });
+    connect(m_pnlChoose, &TChoosePanel::DeleteRequested, this,
+            [this](const PageFileEntry &entry) { m_documents->Delete(entry); });
+    connect(m_pnlChoose, &TChoosePanel::RenameRequested, this,
+            [this](const PageFileEntry &entry) { m_documents->Rename(entry); });
+    if (auto *qtPrompter = dynamic_cast<QtPrompter *>(m_prompter))
+        qtPrompter->InPlaceEditor = [this](const QString &) { return m_pnlChoose->EditSelectedCaption(); };
+
+    connect(m_pnlView, &TViewPanel::TitleEdited, this, [this](const QByteArray &title) {
+        m_page.SetTitle(title);
+        SetHtmlViewText(ReplaceSection(HtmlViewText(), "<TITLE>", "</TITLE>", "<TITLE>" + title + "</TITLE>"));
+    });
+    connect(m_pnlView, &TViewPanel::StyleChosen, this, [this](int entry) {
+        if (m_page.Loading)
+            return;
+        m_page.StyleIndex = entry;
+        SetHtmlViewText(ApplyBodyTag(HtmlViewText(), BodyTagFor(m_styles, entry)));
+        m_pnlView->ShowRover(DataFolder::HtmlFolder());
+        m_page.Modified = true;
+    });
+    connect(m_pnlView, &TViewPanel::HtmlEdited, this, [this] {
+        m_htmlEdited = true;
+        m_page.Modified = true;
+    });
+    connect(m_pnlSend, &TSendPanel::ServerChosen, this,
+            [](const QByteArray &description) { WriteSetting(Settings::LastServer, description); });
+    connect(m_pnlSend, &TSendPanel::LogoToggled, this, [this](bool on) {
+        m_page.ShowLogo = on;
+        m_documents->CollectReferencedFiles();
+        UploadFilesChanged();
+    });
+
+    // The preview file of an earlier run is gone.
+    QFile::remove(JoinPath(DataFolder::HtmlFolder(), kPreviewFile));
+    QString styleError;
+    LoadStyleList(DataFolder::StylesFile(), m_styles, &styleError);
+    m_pnlView->FillStyles(m_styles, 0);
+    m_servers = LoadServerList();
+
+    m_page.ClearPage();
+    m_picToolbar->ShowHighlight(WorkStage::Choose);
+    ChangeState(WorkStage::Choose);
+}
+
+void TfrmMain::CreateMenus()
+{
+    QMenu *menFile = menuBar()->addMenu(Text(5061));
+    menFile->setObjectName(QStringLiteral("menFile"));
+    const auto add = [this](QMenu *menu, const char *name, const QString &caption, auto slot) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    add(menFile, "mnuFileNew", Text(5062), [this] { m_documents->New(); });
+    add(menFile, "menFileOpen", Text(5063), [this] { m_documents->Open(); });
+    add(menFile, "menFileSave", Text(5064), [this] { m_documents->Save(); });
+    add(menFile, "menFileSaveAs", Text(5065), [this] { m_documents->FileSaveAs(); });
+    add(menFile, "menFileMake", Text(5066), [this] { m_documents->MakeTemplate(); });
+    m_externalPreview = add(menFile, "ExternalPreview1", Text(5067), [this] {
+        // The page as it stands, in the person's own browser.
+        const QByteArray html = m_currentStage == WorkStage::Build || HtmlViewText().isEmpty()
+                                    ? BuildPageHtml(m_page)
+                                    : HtmlViewText();
+        const QString file = JoinPath(DataFolder::HtmlFolder(), kPreviewFile);
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(html) != html.size()
+            || !QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
+            m_prompter->Message(MessageKind::Error, Text(5079), MessageButtons::Ok);
+    });
+    m_sounds = add(menFile, "Sounds", QStringLiteral("Sounds"), [this](bool checked) { SoundsClick(checked); });
+    m_sounds->setCheckable(true);
+    menFile->addSeparator();
+    add(menFile, "menFileExit", Text(5068), [this] { close(); });
+
+    // Sounds are on unless they were switched off.
+    const bool soundsOn = ReadSetting(Settings::PlaySounds) != "No";
+    if (soundsOn)
+        WriteSetting(Settings::PlaySounds, "Yes");
+    m_sounds->setChecked(soundsOn);
+
+    QMenu *mnuHelp = menuBar()->addMenu(Text(5069));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    add(mnuHelp, "mnuHelpTopics", Text(5070), [] {});
+    mnuHelp->addSeparator();
+    add(mnuHelp, "menHelpAbout", Text(5072), [this] {
+        QMessageBox::about(this, Text(1200), QStringLiteral("Pavlet Express\nVersion 1.06"));
+    });
+}
+
+void TfrmMain::SoundsClick(bool checked)
+{
+    WriteSetting(Settings::PlaySounds, checked ? "Yes" : "No");
+}
+
+void TfrmMain::OpenSelectedEntry()
+{
+    const std::optional<PageFileEntry> entry = m_pnlChoose->SelectedEntry();
+    if (!entry)
+        return;
+    m_templateOpening = true;
+    m_documents->DoTemplate(entry->Path, entry->IsDocument);
+    m_templateOpening = false;
+}
+
+bool TfrmMain::ShowRedPill(WorkStage stage)
+{
+    bool ok = true;
+    if (m_currentStage == WorkStage::Choose && !m_page.Loading && m_pnlChoose->SelectedEntry())
+        OpenSelectedEntry();
+    if (stage == WorkStage::Send)
+        ok = m_documents->SaveDocument();
+    if (ok && m_htmlEdited && stage == WorkStage::Build)
+        ok = m_prompter->Message(MessageKind::Warning, Text(Str::LoseHtmlChanges), MessageButtons::YesNo) == Answer::Yes;
+    if (!ok)
+        return false;
+
+    m_stageChanging = true;
+    m_picToolbar->SetHighlightVisible(false);
+    m_picToolbar->WalkTheDog(m_currentStage, stage);
+    setUpdatesEnabled(false);
+    m_picToolbar->ShowHighlight(stage);
+    m_picToolbar->SetHighlightVisible(true);
+    ChangeState(stage);
+    setUpdatesEnabled(true);
+    m_stageChanging = false;
+    return true;
+}
+
+void TfrmMain::ChangeState(WorkStage stage)
+{
+    m_externalPreview->setEnabled(stage != WorkStage::Choose);
+    switch (stage) {
+    case WorkStage::Choose:
+        m_pnlChoose->ShowPlaceholder(Picture(QStringLiteral("Preview")));
+        GetTemplates();
+        m_stages->setCurrentWidget(m_pnlChoose);
+        SetHtmlViewText({});
+        break;
+    case WorkStage::Build:
+        if (m_currentStage == WorkStage::Choose && m_pnlChoose->SelectedEntry())
+            OpenSelectedEntry();
+        if (m_documents->CurrentFile().isEmpty())
+            setWindowTitle(m_documents->Caption());
+        m_stages->setCurrentWidget(m_pnlBuild);
+        SetHtmlViewText({});
+        break;
+    case WorkStage::View:
+        if (m_currentStage != WorkStage::Send && m_currentStage != WorkStage::Sent) {
+            SetHtmlViewText(ExportPageHtml(m_page, m_styles));
+            m_htmlEdited = false;
+        }
+        m_pnlView->ShowRover(DataFolder::HtmlFolder());
+        m_stages->setCurrentWidget(m_pnlView);
+        m_pnlView->ShowWebTab();
+        break;
+    case WorkStage::Send: {
+        const QByteArray html = HtmlViewText();
+        if (html.isEmpty() || html == "<BODY>") {
+            SetHtmlViewText(ExportPageHtml(m_page, m_styles));
+            m_pnlView->ShowRover(DataFolder::HtmlFolder());
+            m_documents->SaveFromHTML();
+        }
+        m_magnifierPosition = -1;
+        m_stages->setCurrentWidget(m_pnlSend);
+        m_pnlSend->SetLogo(m_page.ShowLogo);
+        m_pnlSend->FillServerBox(m_servers, ReadSetting(Settings::LastServer));
+        m_documents->CollectReferencedFiles();
+        UploadFilesChanged();
+        break;
+    }
+    case WorkStage::Sent:
+        break;
+    }
+    m_pnlView->SetTitleText(m_page.Title);
+    m_currentStage = stage;
+}
+
+void TfrmMain::GetTemplates()
+{
+    m_pnlChoose->Fill(::GetTemplates(DataFolder::TemplateFolder(), DataFolder::SaveFolder()));
+}
+
+QByteArray TfrmMain::HtmlViewText() const
+{
+    return m_pnlView->HtmlText();
+}
+
+void TfrmMain::SetHtmlViewText(const QByteArray &html)
+{
+    m_pnlView->SetHtmlText(html);
+}
+
+void TfrmMain::PageReplaced()
+{
+    m_pnlView->SetTitleText(m_page.Title);
+    m_pnlView->FillStyles(m_styles, m_page.StyleIndex);
+    m_pnlSend->SetLogo(m_page.ShowLogo);
+}
+
+void TfrmMain::ShowCaption(const QString &caption)
+{
+    setWindowTitle(caption);
+}
+
+void TfrmMain::FilesChanged()
+{
+    GetTemplates();
+}
+
+void TfrmMain::UploadFilesChanged()
+{
+    m_pnlSend->SetFiles(m_documents->UploadListEntries());
+}
+
+void TfrmMain::EnterBuild()
+{
+    ShowRedPill(WorkStage::Build);
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    const int answer = AskForSave();
+    if (answer == Answer::Cancel) {
+        event->ignore();
+        return;
+    }
+    if (answer == Answer::Yes)
+        m_documents->FileSaveAs(); // the window closes whether or not that save was completed
+    QFile::remove(JoinPath(DataFolder::HtmlFolder(), kPreviewFile));
+    event->accept();
+}
+
+void TfrmMain::keyPressEvent(QKeyEvent *event)
+{
+    QMainWindow::keyPressEvent(event);
 }

@@ -1,9 +1,31 @@
 #pragma once
 
+#include "documents/documentcommands.h"
+#include "page/webpage.h"
+#include "servers/serverinfo.h"
+#include "stages.h"
+#include "styles/pagestyle.h"
+
 #include <QMainWindow>
 
-/** The main window: one fixed-size window that walks a person through the stages. */
-class TfrmMain : public QMainWindow
+#include <memory>
+
+class QAction;
+class QLabel;
+class QStackedWidget;
+class Prompter;
+class TBuildPanel;
+class TChoosePanel;
+class TSendPanel;
+class TToolbar;
+class TViewPanel;
+
+/**
+ * The main window: one fixed-size window that walks a person through the stages Choose,
+ * Build, View and Send. It owns the page, the style and server lists and the stage
+ * panels, and runs the changes between stages.
+ */
+class TfrmMain : public QMainWindow, private DocumentView
 {
     Q_OBJECT
 
@@ -11,5 +33,74 @@ public:
     /** The size of the window's client area, which a person cannot change. */
     static constexpr QSize ClientSize{631, 433};
 
-    explicit TfrmMain(QWidget *parent = nullptr);
+    /** `prompter` asks the person; without one the window asks through Qt's dialogs. */
+    explicit TfrmMain(Prompter *prompter = nullptr, bool editorPresent = false, QWidget *parent = nullptr);
+    ~TfrmMain() override;
+
+    /**
+     * The change to another stage with its guards, the dog's walk and the highlight.
+     * Returns false when a guard refused it: then nothing changed.
+     */
+    bool ShowRedPill(WorkStage stage);
+    WorkStage CurrentStage() const { return m_currentStage; }
+    int AskForSave() { return m_documents->AskForSave(); }
+
+    WebPage &Page() { return m_page; }
+    const StyleList &Styles() const { return m_styles; }
+    const ServerList &Servers() const { return m_servers; }
+    DocumentCommands &Documents() { return *m_documents; }
+    TChoosePanel *ChoosePanel() const { return m_pnlChoose; }
+    TBuildPanel *BuildPanel() const { return m_pnlBuild; }
+    TViewPanel *ViewPanel() const { return m_pnlView; }
+    TSendPanel *SendPanel() const { return m_pnlSend; }
+    TToolbar *Toolbar() const { return m_picToolbar; }
+    bool StageChanging() const { return m_stageChanging; }
+    /** The person changed the HTML by hand and confirmed it. */
+    void SetHtmlEdited(bool edited) { m_htmlEdited = edited; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    // What the file commands need of the window.
+    QByteArray HtmlViewText() const override;
+    void SetHtmlViewText(const QByteArray &html) override;
+    void PageReplaced() override;
+    void ShowCaption(const QString &caption) override;
+    void FilesChanged() override;
+    void UploadFilesChanged() override;
+    bool TemplateOpening() const override { return m_templateOpening; }
+    void EnterBuild() override;
+
+    void FormCreate();
+    void CreateMenus();
+    void ChangeState(WorkStage stage);
+    void OpenSelectedEntry();
+    void GetTemplates();
+    void SoundsClick(bool checked);
+    QImage Picture(const QString &name) const;
+
+    std::unique_ptr<Prompter> m_ownPrompter;
+    Prompter *m_prompter;
+    WebPage m_page;
+    StyleList m_styles;
+    ServerList m_servers;
+    std::unique_ptr<DocumentCommands> m_documents;
+
+    WorkStage m_currentStage = WorkStage::Choose;
+    bool m_stageChanging = false;
+    bool m_templateOpening = false;
+    bool m_htmlEdited = false;
+    bool m_editorPresent = false;
+    int m_magnifierPosition = 0;
+
+    TToolbar *m_picToolbar = nullptr;
+    QStackedWidget *m_stages = nullptr;
+    TChoosePanel *m_pnlChoose = nullptr;
+    TBuildPanel *m_pnlBuild = nullptr;
+    TViewPanel *m_pnlView = nullptr;
+    TSendPanel *m_pnlSend = nullptr;
+    QAction *m_externalPreview = nullptr;
+    QAction *m_sounds = nullptr;
 };

@@ -58,6 +58,16 @@ public:
     virtual FileChoice ChooseFile(const FileRequest &request) = 0;
     /** A colour (0x00BBGGRR) picked starting from `initial`, or nothing when cancelled. */
     virtual std::optional<quint32> ChooseColour(quint32 initial) = 0;
+    /**
+     * A list entry's caption edited in place, starting from `caption`; nothing when the
+     * person cancels the edit.
+     */
+    virtual std::optional<QString> RenameInPlace(const QString &caption) = 0;
+    /**
+     * The save advice window: tells a person how to name a first page. Returns whether
+     * they ticked "Don't show this screen again."
+     */
+    virtual bool SaveAdvice() = 0;
 };
 
 /** The title of a message box of that kind. */

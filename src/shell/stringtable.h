@@ -16,6 +16,16 @@ inline constexpr int AlignRight = 15;
 inline constexpr int LineThicknessFirst = 17; // "6 (Thickest)" .. "1 (Thinnest)": 17..22
 inline constexpr int HeadingSizeFirst = 23;   // "1 (Largest)" .. "6 (Smallest)": 23..28
 inline constexpr int StyleNone = 31;
+inline constexpr int FontName = 32;
+inline constexpr int Untitled = 33;
+inline constexpr int SaveBeforeUpload = 34;
+inline constexpr int ChooseAServer = 35;
+inline constexpr int SaveBeforeContinuing = 100;
+inline constexpr int SaveChangesBeforeContinuing = 101;
+inline constexpr int LoseHtmlChanges = 102;
+inline constexpr int SaveQuestion = 103;
 inline constexpr int NewDocumentTitle = 104;
 inline constexpr int AppTitle = 5000;
+inline constexpr int DeleteQuestion = 5080;
+inline constexpr int ForbiddenName = 5082;
 } // namespace Str

@@ -1,24 +1,363 @@
+#include "documents/choosepanel.h"
+#include "documents/documentfile.h"
+#include "page/buildpanel.h"
+#include "html/viewpanel.h"
+#include "page/webpage.h"
+#include "servers/sendpanel.h"
+#include "shell/animation.h"
+#include "shell/datafolder.h"
 #include "shell/mainwindow.h"
+#include "shell/pavletreg.h"
+#include "shell/settings.h"
+#include "shell/toolbar.h"
+#include "support/scriptedprompter.h"
 
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
+using B = QByteArray;
+
+namespace {
+
+WebPage SamplePage(const B &title)
+{
+    WebPage page;
+    page.ClearPage();
+    page.Title = title;
+    page.AppendBlock({HeadingBlock{"1 (Largest)", title, BlockAlign::Center, 0}, {}});
+    page.AppendBlock({ParagraphBlock{"Hello", BlockAlign::None, 0}, {}});
+    return page;
+}
+
+} // namespace
+
+// The main window on Qt's offscreen platform, with a person's answers given in advance and
+// a data folder and settings file of its own for every test.
 class TestMainWindow : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void captionAndSize();
+    void initTestCase();
+    void init();
+    void cleanup();
+    void opensOnChoose();
+    void toolbarHitTest_data();
+    void toolbarHitTest();
+    void dogWalk();
+    void saveBeforeSendCancelled();
+    void htmlGuardAnsweredNo();
+    void cancelWhileLeavingChoose();
+    void sendKeepsHandEditsAndViewShowsThem();
+    void newPage();
+    void openDocumentAndTemplate();
+    void saveAsAndMakeTemplate();
+    void deleteAndRename();
+    void renameRefusals_data();
+    void renameRefusals();
+    void closeAsksOnce();
+
+private:
+    QString Data(const QString &name) const { return m_dir->filePath(QStringLiteral("data/") + name); }
+    void WriteDocument(const QString &path, const B &title);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ScriptedPrompter> m_person;
+    std::unique_ptr<TfrmMain> m_frmMain;
 };
 
-void TestMainWindow::captionAndSize()
+void TestMainWindow::initTestCase()
 {
-    TfrmMain frmMain;
-    frmMain.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&frmMain));
-    QCOMPARE(frmMain.windowTitle(), QStringLiteral("Pavlet Express"));
-    QCOMPARE(frmMain.centralWidget()->size(), TfrmMain::ClientSize);
-    frmMain.resize(900, 700); // a person cannot change the size
-    QCOMPARE(frmMain.centralWidget()->size(), TfrmMain::ClientSize);
+    Animation::SetSpeedFactor(0);
+}
+
+void TestMainWindow::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    DataFolder::Set(m_dir->filePath(QStringLiteral("data")));
+    TPavletReg::SetStoreFile(m_dir->filePath(QStringLiteral("settings.ini")));
+    TPavletReg().OpenProductKey(QString(), true);
+    WriteSetting(Settings::SaveInfo, "No");
+    QDir().mkpath(DataFolder::TemplateFolder());
+    QDir().mkpath(DataFolder::SaveFolder());
+    m_person = std::make_unique<ScriptedPrompter>();
+    m_frmMain = std::make_unique<TfrmMain>(m_person.get());
+    m_frmMain->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_frmMain.get()));
+}
+
+void TestMainWindow::cleanup()
+{
+    QVERIFY2(m_person->Unanswered.isEmpty(), qPrintable(m_person->Unanswered.join(u'\n')));
+    QVERIFY(m_person->AllAnswered());
+    m_frmMain->Page().Modified = false;
+    m_frmMain.reset();
+}
+
+void TestMainWindow::WriteDocument(const QString &path, const B &title)
+{
+    QVERIFY(WriteDocumentFile(path, SamplePage(title), "[None]", {}));
+}
+
+void TestMainWindow::opensOnChoose()
+{
+    QCOMPARE(m_frmMain->windowTitle(), QStringLiteral("Pavlet Express"));
+    QCOMPARE(m_frmMain->centralWidget()->size(), TfrmMain::ClientSize);
+    QCOMPARE(m_frmMain->CurrentStage(), WorkStage::Choose);
+    QVERIFY(m_frmMain->ChoosePanel()->isVisible());
+    QVERIFY(QDir(DataFolder::GraphicsFolder()).exists());
+    QCOMPARE(ReadSetting(Settings::PlaySounds), B("Yes"));
+}
+
+void TestMainWindow::toolbarHitTest_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("stage");
+    QTest::newRow("0") << 0 << 0;
+    QTest::newRow("139") << 139 << 0;
+    QTest::newRow("140") << 140 << 1;
+    QTest::newRow("419") << 419 << 2;
+    QTest::newRow("420") << 420 << 3;
+    QTest::newRow("480") << 480 << 3;
+    QTest::newRow("481") << 481 << -1;
+}
+
+void TestMainWindow::toolbarHitTest()
+{
+    QFETCH(int, x);
+    QFETCH(int, stage);
+    TToolbar *toolbar = m_frmMain->Toolbar();
+    if (stage == 3) {
+        // Send wants the page saved first; the person says no.
+        m_person->AnswerMessage(Answer::Ok);
+        m_person->CancelFile();
+    }
+    QSignalSpy clicked(toolbar, &TToolbar::StageClicked);
+    QTest::mouseClick(toolbar, Qt::RightButton, {}, QPoint(x, 40));
+    QCOMPARE(clicked.size(), 0);
+    QTest::mouseClick(toolbar, Qt::LeftButton, {}, QPoint(x, 40));
+    QCOMPARE(clicked.size(), stage < 0 ? 0 : 1);
+    if (stage >= 0)
+        QCOMPARE(clicked.front().front().value<WorkStage>(), WorkStage(stage));
+    if (stage == 1 || stage == 2)
+        QCOMPARE(int(m_frmMain->CurrentStage()), stage);
+}
+
+void TestMainWindow::dogWalk()
+{
+    const QList<DogStep> steps = DogWalk(WorkStage::Choose, WorkStage::Send);
+    QCOMPARE(steps.size(), 30);
+    QCOMPARE(steps.front(), (DogStep{37, true}));
+    QCOMPARE(steps[9], (DogStep{154, true}));
+    QCOMPARE(steps[10], (DogStep{168, true}));
+    QCOMPARE(steps.back(), (DogStep{404, true}));
+    QVERIFY(DogWalk(WorkStage::View, WorkStage::View).isEmpty());
+    const QList<DogStep> back = DogWalk(WorkStage::Build, WorkStage::Choose);
+    QCOMPARE(back.size(), 10);
+    QCOMPARE(back.front(), (DogStep{143, false}));
+    QCOMPARE(back.back(), (DogStep{26, false}));
+    QCOMPARE(DogWalk(WorkStage::Sent, WorkStage::Choose).size(), 40);
+}
+
+void TestMainWindow::saveBeforeSendCancelled()
+{
+    QVERIFY(m_frmMain->ShowRedPill(WorkStage::Build));
+    m_person->AnswerMessage(Answer::Ok); // "Before continuing, you will need to save ..."
+    m_person->CancelFile();
+    QVERIFY(!m_frmMain->ShowRedPill(WorkStage::Send));
+    QCOMPARE(m_frmMain->CurrentStage(), WorkStage::Build);
+    QVERIFY(m_frmMain->BuildPanel()->isVisible());
+    QCOMPARE(m_person->Messages(), QStringList{QStringLiteral("Before continuing, you will need to save the Pavlet Express File.")});
+}
+
+void TestMainWindow::htmlGuardAnsweredNo()
+{
+    QVERIFY(m_frmMain->ShowRedPill(WorkStage::View));
+    QTest::keyClicks(m_frmMain->ViewPanel()->memHTML(), QStringLiteral("x"));
+    m_person->AnswerMessage(Answer::No);
+    QVERIFY(!m_frmMain->ShowRedPill(WorkStage::Build));
+    QCOMPARE(m_frmMain->CurrentStage(), WorkStage::View);
+    QVERIFY(m_frmMain->ViewPanel()->HtmlText().contains("x"));
+
+    m_person->AnswerMessage(Answer::Yes);
+    QVERIFY(m_frmMain->ShowRedPill(WorkStage::Build));
+    QVERIFY(m_frmMain->ViewPanel()->HtmlText().isEmpty()); // the hand edits are gone
+    QCOMPARE(m_person->Messages().size(), 2);
+    QVERIFY(m_person->Messages().front().startsWith(QStringLiteral("You have made changes to your HTML.")));
+}
+
+void TestMainWindow::cancelWhileLeavingChoose()
+{
+    WriteDocument(DataFolder::TemplateFolder() + QStringLiteral("/Club.pvt"), "Club");
+    m_frmMain->ShowRedPill(WorkStage::Choose); // the list is filled again
+    m_frmMain->Page().Modified = true;
+    m_frmMain->Page().Title = "Mine";
+    QVERIFY(m_frmMain->ChoosePanel()->SelectEntry(DataFolder::TemplateFolder() + QStringLiteral("/Club.pvt")));
+    m_person->AnswerMessage(Answer::Cancel); // when leaving Choose
+    m_person->AnswerMessage(Answer::Cancel); // and again on entering Build
+    QVERIFY(m_frmMain->ShowRedPill(WorkStage::Build));
+    QCOMPARE(m_frmMain->CurrentStage(), WorkStage::Build);
+    QCOMPARE(m_frmMain->Page().Title, B("Mine")); // the old page stays
+    QCOMPARE(m_person->Messages().size(), 2);
+}
+
+void TestMainWindow::sendKeepsHandEditsAndViewShowsThem()
+{
+    const QString doc = DataFolder::SaveFolder() + QStringLiteral("/Index.pve");
+    m_person->AnswerMessage(Answer::Ok);
+    m_person->AnswerFile(doc);
+    QVERIFY(m_frmMain->ShowRedPill(WorkStage::View));
+    QPlainTextEdit *memHTML = m_frmMain->ViewPanel()->memHTML();
+    memHTML->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memHTML, QStringLiteral("<!-- mine -->"));
+    QVERIFY(m_frmMain->ShowRedPill(WorkStage::Send));
+    QVERIFY(QFile::exists(doc));
+    QVERIFY(QFile::exists(doc + QStringLiteral(".bmp")));
+    QFile page(DataFolder::HtmlFolder() + QStringLiteral("/Index.html"));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    QVERIFY(page.readAll().endsWith("<!-- mine -->"));
+    QCOMPARE(m_frmMain->SendPanel()->lstFiles()->item(m_frmMain->SendPanel()->lstFiles()->count() - 1)->text(),
+             QStringLiteral("Index.html"));
+    QVERIFY(m_frmMain->ShowRedPill(WorkStage::View));
+    QVERIFY(m_frmMain->ViewPanel()->HtmlText().endsWith("<!-- mine -->"));
+}
+
+void TestMainWindow::newPage()
+{
+    m_frmMain->Page().Modified = true;
+    m_person->AnswerMessage(Answer::Cancel);
+    m_frmMain->Documents().New();
+    QCOMPARE(m_frmMain->CurrentStage(), WorkStage::Choose);
+    m_person->AnswerMessage(Answer::No);
+    m_frmMain->Documents().New();
+    QCOMPARE(m_frmMain->CurrentStage(), WorkStage::Build);
+    QCOMPARE(m_frmMain->Page().Count(), 0);
+    QVERIFY(!m_frmMain->Page().Modified);
+    QCOMPARE(m_frmMain->windowTitle(), QStringLiteral("Pavlet Express - Untitled"));
+}
+
+void TestMainWindow::openDocumentAndTemplate()
+{
+    const QString doc = DataFolder::SaveFolder() + QStringLiteral("/Family.pve");
+    WriteDocument(doc, "Family News");
+    m_person->AnswerFile(doc, 1);
+    m_frmMain->Documents().Open();
+    QCOMPARE(m_frmMain->CurrentStage(), WorkStage::Build);
+    QCOMPARE(m_frmMain->Page().Title, B("Family News"));
+    QCOMPARE(m_frmMain->Page().CurrentBlock(), 0);
+    QCOMPARE(m_frmMain->windowTitle(), QStringLiteral("Pavlet Express - Family.pve"));
+
+    // The same file picked with the template filter opens as a new, untitled page.
+    m_person->AnswerFile(doc, 2);
+    m_frmMain->Documents().Open();
+    QCOMPARE(m_frmMain->Page().Title, B("Family News"));
+    QVERIFY(m_frmMain->Documents().CurrentFile().isEmpty());
+    QCOMPARE(m_frmMain->windowTitle(), QStringLiteral("Pavlet Express - Untitled"));
+
+    // A file that is no document is not taken over: saving cannot write over it.
+    const QString foreign = DataFolder::SaveFolder() + QStringLiteral("/letter.pve");
+    QFile file(foreign);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Dear Ann");
+    file.close();
+    m_person->AnswerFile(foreign, 1);
+    m_person->AnswerMessage(Answer::Ok);
+    m_frmMain->Documents().Open();
+    QVERIFY(m_frmMain->Documents().CurrentFile().isEmpty());
+    QVERIFY(m_person->Messages().back().contains(QStringLiteral("letter.pve")));
+}
+
+void TestMainWindow::saveAsAndMakeTemplate()
+{
+    QVERIFY(m_frmMain->ShowRedPill(WorkStage::Build));
+    m_frmMain->Page().SetTitle("Shop");
+    const QString doc = DataFolder::SaveFolder() + QStringLiteral("/Shop.pve");
+    m_person->AnswerFile(doc);
+    QVERIFY(m_frmMain->Documents().FileSaveAs());
+    QVERIFY(!m_frmMain->Page().Modified);
+    QVERIFY(QFile::exists(doc) && QFile::exists(doc + QStringLiteral(".bmp")));
+    QVERIFY(QFile::exists(DataFolder::HtmlFolder() + QStringLiteral("/Shop.html")));
+    QCOMPARE(m_frmMain->windowTitle(), QStringLiteral("Pavlet Express - Shop.pve"));
+    QCOMPARE(m_person->Log.front().File.FileName, QString()); // the chooser opened on the untitled name
+
+    const QString tpl = DataFolder::TemplateFolder() + QStringLiteral("/Shop.pvt");
+    m_person->AnswerFile(tpl);
+    QVERIFY(m_frmMain->Documents().MakeTemplate());
+    QCOMPARE(m_frmMain->Documents().CurrentFile(), tpl);
+    m_frmMain->Page().SetTitle("Shop 2");
+    QVERIFY(m_frmMain->Documents().Save()); // writes into the template now
+    WebPage back;
+    QVERIFY(ReadDocumentFile(tpl, back, {}).Complete());
+    QCOMPARE(back.Title, B("Shop 2"));
+}
+
+void TestMainWindow::deleteAndRename()
+{
+    const QString doc = DataFolder::SaveFolder() + QStringLiteral("/My Page.pve");
+    WriteDocument(doc, "Mine");
+    QVERIFY(QFile::copy(doc, doc + QStringLiteral(".bmp")));
+    m_person->AnswerRename(QStringLiteral("Index"));
+    QVERIFY(m_frmMain->Documents().Rename({QStringLiteral("My Page"), doc, true}));
+    const QString renamed = DataFolder::SaveFolder() + QStringLiteral("/Index.pve");
+    QVERIFY(QFile::exists(renamed) && QFile::exists(renamed + QStringLiteral(".bmp")));
+    QVERIFY(!QFile::exists(doc) && !QFile::exists(doc + QStringLiteral(".bmp")));
+
+    m_person->AnswerMessage(Answer::No);
+    QVERIFY(!m_frmMain->Documents().Delete({QStringLiteral("Index"), renamed, true}));
+    QVERIFY(QFile::exists(renamed));
+    m_person->AnswerMessage(Answer::Yes);
+    QVERIFY(m_frmMain->Documents().Delete({QStringLiteral("Index"), renamed, true}));
+    QVERIFY(!QFile::exists(renamed) && !QFile::exists(renamed + QStringLiteral(".bmp")));
+    QCOMPARE(m_person->Messages().back(), QStringLiteral("Are you sure you want to delete the Pavlet Express file \"Index\"?"));
+}
+
+void TestMainWindow::renameRefusals_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("a slash") << QStringLiteral("a/b") << true;
+    QTest::newRow("a colon") << QStringLiteral("c:x") << true;
+    QTest::newRow("blanks only") << QStringLiteral("   ") << false;
+    QTest::newRow("the same name") << QStringLiteral("Old") << false;
+}
+
+void TestMainWindow::renameRefusals()
+{
+    QFETCH(QString, caption);
+    QFETCH(bool, warned);
+    const QString doc = DataFolder::SaveFolder() + QStringLiteral("/Old.pve");
+    WriteDocument(doc, "Old");
+    m_person->AnswerRename(caption);
+    if (warned)
+        m_person->AnswerMessage(Answer::Ok);
+    QVERIFY(!m_frmMain->Documents().Rename({QStringLiteral("Old"), doc, true}));
+    QVERIFY(QFile::exists(doc));
+    QCOMPARE(QDir(DataFolder::SaveFolder()).entryList(QDir::Files).size(), 1);
+    QCOMPARE(m_person->Messages().size(), warned ? 1 : 0);
+    if (warned)
+        QVERIFY(m_person->Messages().front().startsWith(QStringLiteral("A Web Page name cannot contain")));
+}
+
+void TestMainWindow::closeAsksOnce()
+{
+    m_frmMain->Page().SetTitle("Unsaved");
+    m_person->AnswerMessage(Answer::Cancel);
+    QVERIFY(!m_frmMain->close());
+    QVERIFY(m_frmMain->isVisible());
+    QCOMPARE(m_frmMain->Page().Title, B("Unsaved"));
+    QCOMPARE(m_person->Messages(), QStringList{QStringLiteral("Do you want to save the changes to your Pavlet Express File?")});
+
+    const QString doc = DataFolder::SaveFolder() + QStringLiteral("/Kept.pve");
+    m_person->AnswerMessage(Answer::Yes);
+    m_person->AnswerFile(doc);
+    QVERIFY(m_frmMain->close());
+    QVERIFY(QFile::exists(doc));
+    QCOMPARE(m_person->Messages().size(), 2);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,0 +1,363 @@
+#include "documentcommands.h"
+
+#include "documentfile.h"
+#include "pageexport.h"
+#include "safesave.h"
+#include "thumbnail.h"
+#include "html/htmlgenerator.h"
+#include "page/webpage.h"
+#include "shell/datafolder.h"
+#include "shell/paths.h"
+#include "shell/settings.h"
+#include "shell/stringtable.h"
+#include "styles/stylelist.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <string_view>
+
+namespace {
+
+const QString kDocumentFilter = QStringLiteral("Pavlet Express Files (*.pve)|*.pve");
+const QString kTemplateFilter = QStringLiteral("Pavlet Express Template (*.pvt)|*.pvt");
+
+QString ExtensionOf(const QString &name)
+{
+    const QString stripped = StripExtension(name);
+    return name.mid(stripped.size()); // with its dot, or empty
+}
+
+QString CaptionOf(const QString &fileName)
+{
+    return StripExtension(fileName);
+}
+
+} // namespace
+
+QList<PageFileEntry> GetTemplates(const QString &templateFolder, const QString &saveFolder)
+{
+    QList<PageFileEntry> entries;
+    const auto add = [&entries](const QString &folder, const QString &pattern, bool isDocument) {
+        const QDir dir(folder);
+        const QStringList names = dir.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        for (const QString &name : names)
+            entries.append({CaptionOf(name), dir.filePath(name), isDocument});
+    };
+    add(templateFolder, QStringLiteral("*.pvt"), false);
+    add(saveFolder, QStringLiteral("*.pve"), true);
+    return entries;
+}
+
+DocumentCommands::DocumentCommands(WebPage &page, const StyleList &styles, Prompter &prompter, DocumentView &view)
+    : m_page(page)
+    , m_styles(styles)
+    , m_prompter(prompter)
+    , m_view(view)
+{
+}
+
+QString DocumentCommands::Caption() const
+{
+    const QString name = m_currentFile.isEmpty() ? QString::fromLocal8Bit(LoadStr(Str::Untitled))
+                                                 : FileNameOf(m_currentFile);
+    return QString::fromLocal8Bit(LoadStr(Str::AppTitle)) + QStringLiteral(" - ") + name;
+}
+
+void DocumentCommands::SetCurrentFile(const QString &path)
+{
+    m_currentFile = path;
+    m_view.ShowCaption(Caption());
+}
+
+void DocumentCommands::ClearPage()
+{
+    m_page.ShowLogo = true;
+    m_page.ClearPage();
+    m_page.StyleIndex = 0;
+    m_page.Modified = false;
+    m_view.SetHtmlViewText({});
+    SetCurrentFile(QString());
+}
+
+void DocumentCommands::DoTemplate(const QString &path, bool isDocument)
+{
+    m_page.Loading = true;
+    m_page.StyleIndex = 0;
+    if (AskForSave() == Answer::Cancel) {
+        m_page.Loading = false; // handlers must work again when the open is called off
+        m_view.PageReplaced();
+        return;
+    }
+    if (isDocument) {
+        ClearPage();
+        if (QFileInfo::exists(path)) {
+            const DocumentReadResult result = ReadDocumentFile(path, m_page, m_styles);
+            if (!result.IsDocument) {
+                // Saving would write over a file that is not a document of ours: it does
+                // not become the current file.
+                m_page.Loading = false;
+                m_view.PageReplaced();
+                m_prompter.Message(MessageKind::Error,
+                                   QStringLiteral("\"%1\" cannot be opened. %2").arg(FileNameOf(path), result.Message),
+                                   MessageButtons::Ok);
+                return;
+            }
+            if (result.Error != LoadError::None)
+                m_prompter.Message(MessageKind::Warning,
+                                   QStringLiteral("\"%1\" is damaged. %2 The %3 blocks before the damage have been "
+                                                  "opened.")
+                                       .arg(FileNameOf(path), result.Message)
+                                       .arg(result.BlocksRead),
+                                   MessageButtons::Ok);
+        }
+        SetCurrentFile(path);
+    } else {
+        LoadTemplate(path);
+    }
+    if (m_page.Count() > 0)
+        m_page.SetCurrentBlock(0);
+    m_view.PageReplaced();
+    if (!m_view.TemplateOpening())
+        m_view.EnterBuild();
+    m_page.Loading = false;
+}
+
+void DocumentCommands::LoadTemplate(const QString &path)
+{
+    ClearPage();
+    if (!QFileInfo::exists(path))
+        return;
+    const DocumentReadResult result = ReadDocumentFile(path, m_page, m_styles);
+    if (!result.IsDocument)
+        m_prompter.Message(MessageKind::Error,
+                           QStringLiteral("The template \"%1\" cannot be opened. %2").arg(FileNameOf(path), result.Message),
+                           MessageButtons::Ok);
+}
+
+void DocumentCommands::New()
+{
+    const int answer = AskForSave();
+    if (answer == Answer::Cancel)
+        return;
+    if (answer == Answer::Yes)
+        FileSaveAs();
+    m_page.Loading = true;
+    ClearPage();
+    m_page.Loading = false;
+    m_view.PageReplaced();
+    m_view.EnterBuild();
+}
+
+void DocumentCommands::Open()
+{
+    FileRequest request;
+    request.Filter = kDocumentFilter + u'|' + kTemplateFilter;
+    request.Folder = DataFolder::SaveFolder();
+    request.DefaultExtension = QStringLiteral("pve");
+    request.MustExist = true;
+    const FileChoice choice = m_prompter.ChooseFile(request);
+    if (choice.Confirmed)
+        DoTemplate(choice.Path, choice.FilterIndex == 1);
+}
+
+void DocumentCommands::ShowSaveAdvice()
+{
+    if (IsSwitchedOff(Settings::SaveInfo))
+        return;
+    if (m_prompter.SaveAdvice())
+        WriteSetting(Settings::SaveInfo, "No");
+}
+
+FileChoice DocumentCommands::ChooseSaveFile(const QString &filter, const QString &folder, const QString &fileName,
+                                            const QString &extension)
+{
+    FileRequest request;
+    request.Save = true;
+    request.Filter = filter;
+    request.Folder = folder;
+    request.FileName = fileName;
+    request.DefaultExtension = extension;
+    request.ConfirmOverwrite = true;
+    return m_prompter.ChooseFile(request);
+}
+
+bool DocumentCommands::Save()
+{
+    if (!m_currentFile.isEmpty() && QFileInfo::exists(m_currentFile))
+        return SaveBuilder(m_currentFile);
+    ShowSaveAdvice();
+    const QString folder = QFileInfo(m_currentFile).absolutePath();
+    const bool folderThere = !m_currentFile.isEmpty() && QFileInfo(folder).isDir();
+    const FileChoice choice = ChooseSaveFile(kDocumentFilter, folderThere ? folder : DataFolder::SaveFolder(),
+                                             QString(), QStringLiteral("pve"));
+    return choice.Confirmed && SaveBuilder(choice.Path);
+}
+
+bool DocumentCommands::FileSaveAs()
+{
+    ShowSaveAdvice();
+    const QString folder = QFileInfo(m_currentFile).absolutePath();
+    const bool folderThere = !m_currentFile.isEmpty() && QFileInfo(folder).isDir();
+    const FileChoice choice = ChooseSaveFile(kDocumentFilter, folderThere ? folder : DataFolder::SaveFolder(),
+                                             m_currentFile, QStringLiteral("pve"));
+    if (!choice.Confirmed || !SaveBuilder(choice.Path))
+        return false;
+    SaveFromHTML();
+    CollectReferencedFiles();
+    m_view.UploadFilesChanged();
+    m_view.FilesChanged();
+    return true;
+}
+
+bool DocumentCommands::MakeTemplate()
+{
+    const FileChoice choice = ChooseSaveFile(kTemplateFilter, DataFolder::TemplateFolder(), QString(),
+                                             QStringLiteral("pvt"));
+    const bool saved = choice.Confirmed && SaveBuilder(choice.Path);
+    m_view.FilesChanged();
+    return saved;
+}
+
+bool DocumentCommands::FillHtmlViewIfEmpty()
+{
+    if (!m_view.HtmlViewText().isEmpty())
+        return false;
+    m_view.SetHtmlViewText(ExportPageHtml(m_page, m_styles));
+    return true;
+}
+
+bool DocumentCommands::SaveBuilder(const QString &path)
+{
+    FillHtmlViewIfEmpty();
+    const QImage thumbnail = MakePageThumbnail(m_view.HtmlViewText(), DataFolder::HtmlFolder());
+    QString error;
+    if (!WriteDocumentFile(path, m_page, StyleEntryName(m_styles, m_page.StyleIndex), thumbnail, &error)) {
+        m_prompter.Message(MessageKind::Error, error, MessageButtons::Ok);
+        return false;
+    }
+    m_page.Modified = false;
+    SetCurrentFile(path);
+    CollectReferencedFiles();
+    m_view.UploadFilesChanged();
+    return true;
+}
+
+int DocumentCommands::AskForSave()
+{
+    if (!m_page.Modified)
+        return Answer::No;
+    const int answer = m_prompter.Message(MessageKind::Confirm, QString::fromLocal8Bit(LoadStr(Str::SaveQuestion)),
+                                          MessageButtons::YesNoCancel);
+    return answer;
+}
+
+bool DocumentCommands::SaveChanges()
+{
+    const FileChoice choice = ChooseSaveFile(kDocumentFilter, DataFolder::SaveFolder(), m_currentFile,
+                                             QStringLiteral("pve"));
+    return choice.Confirmed && SaveBuilder(choice.Path);
+}
+
+bool DocumentCommands::SaveDocument()
+{
+    bool ready = false;
+    if (m_currentFile.isEmpty()) {
+        m_prompter.Message(MessageKind::Warning, QString::fromLocal8Bit(LoadStr(Str::SaveBeforeContinuing)),
+                           MessageButtons::Ok);
+        ready = FileSaveAs();
+    } else if (!m_page.Modified) {
+        ready = true;
+    } else if (m_prompter.Message(MessageKind::Warning, QString::fromLocal8Bit(LoadStr(Str::SaveChangesBeforeContinuing)),
+                                  MessageButtons::OkCancel)
+               == Answer::Ok) {
+        ready = SaveChanges();
+    }
+    if (ready) {
+        FillHtmlViewIfEmpty();
+        ready = SaveFromHTML();
+    }
+    return ready;
+}
+
+QString DocumentCommands::PageFile() const
+{
+    return m_currentFile.isEmpty() ? QString() : PageFileOf(DataFolder::HtmlFolder(), m_currentFile);
+}
+
+bool DocumentCommands::SaveFromHTML()
+{
+    if (m_currentFile.isEmpty())
+        return false;
+    QDir().mkpath(DataFolder::HtmlFolder());
+    QString error;
+    if (!SaveFileWhole(PageFile(), m_view.HtmlViewText(), &error)) {
+        m_prompter.Message(MessageKind::Error, error, MessageButtons::Ok);
+        return false;
+    }
+    return true;
+}
+
+void DocumentCommands::CollectReferencedFiles()
+{
+    ::CollectReferencedFiles(m_currentFile, DataFolder::HtmlFolder(), m_referenced);
+}
+
+QStringList DocumentCommands::UploadListEntries() const
+{
+    QStringList entries;
+    for (const ReferencedFile &file : m_referenced)
+        entries.append(QString::fromLocal8Bit(file.PageName));
+    if (!m_currentFile.isEmpty())
+        entries.append(FileNameOf(PageFile()));
+    return entries;
+}
+
+bool DocumentCommands::Delete(const PageFileEntry &entry)
+{
+    const QString question = QString::fromLocal8Bit(LoadStr(Str::DeleteQuestion)) + QStringLiteral(" \"")
+                             + entry.Caption + QStringLiteral("\"?");
+    if (m_prompter.Message(MessageKind::Warning, question, MessageButtons::YesNo) != Answer::Yes)
+        return false;
+    QFile::remove(entry.Path);
+    QFile::remove(ThumbnailPathOf(entry.Path));
+    m_view.FilesChanged();
+    return true;
+}
+
+bool DocumentCommands::Rename(const PageFileEntry &entry)
+{
+    const QString oldCaption = entry.Caption;
+    const std::optional<QString> edited = m_prompter.RenameInPlace(oldCaption);
+    if (!edited)
+        return false;
+    QString caption = edited->trimmed();
+    if (caption.isEmpty())
+        return false;
+    for (const char c : std::string_view(ForbiddenNameCharacters)) {
+        if (caption.contains(QLatin1Char(c))) {
+            m_prompter.Message(MessageKind::Warning, QString::fromLocal8Bit(LoadStr(Str::ForbiddenName)),
+                               MessageButtons::Ok);
+            return false;
+        }
+    }
+    if (caption == oldCaption || !QFileInfo::exists(entry.Path))
+        return false;
+    const QString target = JoinPath(QFileInfo(entry.Path).absolutePath(), caption + ExtensionOf(FileNameOf(entry.Path)));
+    if (QFileInfo::exists(target) || !QFile::rename(entry.Path, target)) {
+        m_prompter.Message(MessageKind::Warning,
+                           QStringLiteral("\"%1\" cannot be renamed to \"%2\": a file of that name is already there.")
+                               .arg(oldCaption, caption),
+                           MessageButtons::Ok);
+        m_view.FilesChanged();
+        return false;
+    }
+    const QString oldPicture = ThumbnailPathOf(entry.Path);
+    if (QFileInfo::exists(oldPicture)) {
+        QFile::remove(ThumbnailPathOf(target));
+        QFile::rename(oldPicture, ThumbnailPathOf(target));
+    }
+    m_view.FilesChanged();
+    return true;
+}

@@ -1,0 +1,121 @@
+#include "qtprompter.h"
+
+#include "saveinfo.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+QString QtFileFilter(const QString &filter)
+{
+    const QStringList parts = filter.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(u';', u' ');
+        // A description that already shows its patterns keeps them once.
+        filters.append(parts[i].contains(u'(') ? parts[i] : parts[i] + QStringLiteral(" (") + patterns + u')');
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+QtPrompter::QtPrompter(QWidget *parent)
+    : m_parent(parent)
+{
+}
+
+int QtPrompter::Message(MessageKind kind, const QString &text, MessageButtons buttons)
+{
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    switch (kind) {
+    case MessageKind::Warning:
+        icon = QMessageBox::Warning;
+        break;
+    case MessageKind::Error:
+        icon = QMessageBox::Critical;
+        break;
+    case MessageKind::Information:
+        icon = QMessageBox::Information;
+        break;
+    case MessageKind::Confirm:
+        icon = QMessageBox::Question;
+        break;
+    case MessageKind::Plain:
+        break;
+    }
+    QMessageBox::StandardButtons set = QMessageBox::Ok;
+    switch (buttons) {
+    case MessageButtons::Ok:
+        break;
+    case MessageButtons::OkCancel:
+        set = QMessageBox::Ok | QMessageBox::Cancel;
+        break;
+    case MessageButtons::YesNo:
+        set = QMessageBox::Yes | QMessageBox::No;
+        break;
+    case MessageButtons::YesNoCancel:
+        set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        break;
+    }
+    QMessageBox box(icon, MessageTitle(kind), text, set, m_parent);
+    switch (box.exec()) {
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+FileChoice QtPrompter::ChooseFile(const FileRequest &request)
+{
+    QFileDialog dialog(m_parent);
+    dialog.setAcceptMode(request.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.MustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    const QStringList filters = QtFileFilter(request.Filter).split(QStringLiteral(";;"));
+    dialog.setNameFilters(filters);
+    dialog.setDirectory(request.Folder);
+    if (!request.FileName.isEmpty())
+        dialog.selectFile(request.FileName);
+    dialog.setDefaultSuffix(request.DefaultExtension);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.ConfirmOverwrite);
+    FileChoice choice;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return choice;
+    choice.Confirmed = true;
+    choice.Path = dialog.selectedFiles().front();
+    choice.FilterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    if (choice.FilterIndex < 1)
+        choice.FilterIndex = 1;
+    return choice;
+}
+
+std::optional<quint32> QtPrompter::ChooseColour(quint32 initial)
+{
+    const QColor start(int(initial & 0xFF), int((initial >> 8) & 0xFF), int((initial >> 16) & 0xFF));
+    const QColor picked = QColorDialog::getColor(start, m_parent);
+    if (!picked.isValid())
+        return std::nullopt;
+    return quint32(picked.red()) | (quint32(picked.green()) << 8) | (quint32(picked.blue()) << 16);
+}
+
+std::optional<QString> QtPrompter::RenameInPlace(const QString &caption)
+{
+    if (InPlaceEditor)
+        return InPlaceEditor(caption);
+    bool ok = false;
+    const QString text = QInputDialog::getText(m_parent, QStringLiteral("Rename"), QStringLiteral("New name:"),
+                                               QLineEdit::Normal, caption, &ok);
+    return ok ? std::optional<QString>(text) : std::nullopt;
+}
+
+bool QtPrompter::SaveAdvice()
+{
+    TfrmSaveInfo frmSaveInfo(m_parent);
+    frmSaveInfo.exec();
+    return frmSaveInfo.DontShowAgain();
+}

@@ -1,0 +1,48 @@
+#include "saveinfo.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TfrmSaveInfo::TfrmSaveInfo(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmSaveInfo"));
+    setWindowTitle(QStringLiteral("File Save Information"));
+    setModal(true);
+
+    auto *lblMsg = new QLabel(QStringLiteral(
+        "If this is your first Web Page, and you want it to be the default page that people see when they "
+        "visit your Web Site, you should save this this file under the name 'Index'. This will create a "
+        "file called 'Index.html' on your Web Server."));
+    lblMsg->setObjectName(QStringLiteral("lblMsg"));
+    lblMsg->setWordWrap(true);
+
+    auto *lblLink = new QLabel(QStringLiteral("<a href=\"help:102\" style=\"color:#0000ff\">"
+                                              "Click here for a tutorial creating links.</a>"));
+    lblLink->setObjectName(QStringLiteral("lblLink"));
+    lblLink->setCursor(Qt::PointingHandCursor);
+    lblLink->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    connect(lblLink, &QLabel::linkActivated, this, [this] { Q_EMIT TutorialRequested(102); });
+
+    m_chkShow = new QCheckBox(QStringLiteral("Don't show this screen again."));
+    m_chkShow->setObjectName(QStringLiteral("chkShow"));
+
+    auto *btnJoy = new QPushButton(QStringLiteral("&OK"));
+    btnJoy->setObjectName(QStringLiteral("btnJoy"));
+    btnJoy->setDefault(true);
+    connect(btnJoy, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(lblMsg);
+    layout->addWidget(lblLink);
+    layout->addWidget(m_chkShow);
+    layout->addWidget(btnJoy, 0, Qt::AlignRight);
+    setFixedWidth(380);
+}
+
+bool TfrmSaveInfo::DontShowAgain() const
+{
+    return m_chkShow->isChecked();
+}

@@ -1,0 +1,61 @@
+#include "scriptedprompter.h"
+
+int ScriptedPrompter::Message(MessageKind kind, const QString &text, MessageButtons buttons)
+{
+    Log.append({QStringLiteral("message"), kind, buttons, text, {}});
+    if (m_messages.isEmpty()) {
+        Unanswered.append(text);
+        return Answer::Cancel;
+    }
+    return m_messages.dequeue();
+}
+
+FileChoice ScriptedPrompter::ChooseFile(const FileRequest &request)
+{
+    Log.append({QStringLiteral("file"), MessageKind::Plain, MessageButtons::Ok, request.Filter, request});
+    if (m_files.isEmpty()) {
+        Unanswered.append(QStringLiteral("file chooser: ") + request.Filter);
+        return {};
+    }
+    return m_files.dequeue();
+}
+
+std::optional<quint32> ScriptedPrompter::ChooseColour(quint32 initial)
+{
+    Log.append({QStringLiteral("colour"), MessageKind::Plain, MessageButtons::Ok, QString::number(initial, 16), {}});
+    if (m_colours.isEmpty()) {
+        Unanswered.append(QStringLiteral("colour"));
+        return std::nullopt;
+    }
+    return m_colours.dequeue();
+}
+
+std::optional<QString> ScriptedPrompter::RenameInPlace(const QString &caption)
+{
+    Log.append({QStringLiteral("rename"), MessageKind::Plain, MessageButtons::Ok, caption, {}});
+    if (m_renames.isEmpty()) {
+        Unanswered.append(QStringLiteral("rename: ") + caption);
+        return std::nullopt;
+    }
+    return m_renames.dequeue();
+}
+
+bool ScriptedPrompter::SaveAdvice()
+{
+    Log.append({QStringLiteral("advice"), MessageKind::Plain, MessageButtons::Ok, QString(), {}});
+    if (m_advice.isEmpty()) {
+        Unanswered.append(QStringLiteral("save advice"));
+        return false;
+    }
+    return m_advice.dequeue();
+}
+
+QStringList ScriptedPrompter::Messages() const
+{
+    QStringList texts;
+    for (const Asked &asked : Log) {
+        if (asked.What == QLatin1String("message"))
+            texts.append(asked.Text);
+    }
+    return texts;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "shell/prompter.h"
+
+#include <QList>
+#include <QQueue>
+#include <QString>
+#include <QVariant>
+
+/**
+ * A person who answers in advance: each question takes the next scripted answer of its
+ * kind, and everything asked is kept for the test to read back. A question without a
+ * scripted answer fails the test and is answered with Cancel.
+ */
+class ScriptedPrompter : public Prompter
+{
+public:
+    struct Asked
+    {
+        QString What; // "message", "file", "colour", "rename", "advice"
+        MessageKind Kind = MessageKind::Plain;
+        MessageButtons Buttons = MessageButtons::Ok;
+        QString Text;
+        FileRequest File;
+    };
+
+    void AnswerMessage(int answer) { m_messages.enqueue(answer); }
+    void AnswerFile(const QString &path, int filterIndex = 1) { m_files.enqueue({true, path, filterIndex}); }
+    void CancelFile() { m_files.enqueue({false, QString(), 1}); }
+    void AnswerColour(std::optional<quint32> colour) { m_colours.enqueue(colour); }
+    void AnswerRename(std::optional<QString> caption) { m_renames.enqueue(caption); }
+    void AnswerAdvice(bool dontShowAgain) { m_advice.enqueue(dontShowAgain); }
+
+    QList<Asked> Log;
+    /** The questions asked that had no answer waiting. */
+    QStringList Unanswered;
+    bool AllAnswered() const
+    {
+        return m_messages.isEmpty() && m_files.isEmpty() && m_colours.isEmpty() && m_renames.isEmpty()
+               && m_advice.isEmpty();
+    }
+
+    int Message(MessageKind kind, const QString &text, MessageButtons buttons) override;
+    FileChoice ChooseFile(const FileRequest &request) override;
+    std::optional<quint32> ChooseColour(quint32 initial) override;
+    std::optional<QString> RenameInPlace(const QString &caption) override;
+    bool SaveAdvice() override;
+
+    /** The texts of the messages shown, in order. */
+    QStringList Messages() const;
+
+private:
+    QQueue<int> m_messages;
+    QQueue<FileChoice> m_files;
+    QQueue<std::optional<quint32>> m_colours;
+    QQueue<std::optional<QString>> m_renames;
+    QQueue<bool> m_advice;
+};
