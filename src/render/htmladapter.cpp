@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QPainter>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -64,6 +65,23 @@ constexpr int kMaxPictureSide = 4096;
 constexpr int kMaxAltBoxSide = 1024;
 
 constexpr int kAltPadding = 4;
+
+// How deep unclosed elements may nest before further ones are left out.
+constexpr qsizetype kMaxOpenElements = 100;
+
+/** Elements that hold others until their end tag (those whose end tag may be left out do not count). */
+bool IsNesting(const QString &name)
+{
+    static const QSet<QString> names = {
+        u"a"_s,      u"abbr"_s,  u"acronym"_s, u"address"_s, u"b"_s,    u"big"_s,    u"blink"_s,
+        u"blockquote"_s, u"center"_s, u"cite"_s, u"code"_s,  u"dfn"_s,  u"dir"_s,    u"div"_s,
+        u"dl"_s,     u"em"_s,    u"font"_s,    u"h1"_s,      u"h2"_s,   u"h3"_s,     u"h4"_s,
+        u"h5"_s,     u"h6"_s,    u"i"_s,       u"kbd"_s,     u"menu"_s, u"nobr"_s,   u"ol"_s,
+        u"pre"_s,    u"q"_s,     u"s"_s,       u"samp"_s,    u"small"_s, u"span"_s,  u"strike"_s,
+        u"strong"_s, u"sub"_s,   u"sup"_s,     u"table"_s,   u"tt"_s,   u"u"_s,      u"ul"_s,
+        u"var"_s};
+    return names.contains(name);
+}
 
 const QString kPictureScheme = u"pavlet-picture:"_s;
 const QString kAltScheme = u"pavlet-alt:"_s;
@@ -348,6 +366,7 @@ struct HtmlAdapter::Pass
     QList<std::pair<QUrl, QImage>> Resources;
     QHash<QString, QString> ResourceNames; // picture path or ALT box key -> resource name
     QuoteLimits Quotes;
+    QStringList OpenElements; // elements that nest and are not closed yet, innermost last
 };
 
 HtmlAdapter::HtmlAdapter(ViewerDefaults defaults)
@@ -459,14 +478,11 @@ QString HtmlAdapter::Adapt(const QString &html, Pass &pass)
         if (next == u'!' || next == u'?') {
             // Comments, declarations and processing instructions show nothing; one that
             // never ends takes the rest of the page with it, as in a browser.
-            qsizetype end;
-            if (QStringView(html).mid(lt, 4) == u"<!--")
-                end = html.indexOf(u"-->"_s, lt + 4) + 3;
-            else
-                end = html.indexOf(u'>', lt + 1) + 1;
-            if (end <= 0)
+            const bool comment = QStringView(html).mid(lt, 4) == u"<!--";
+            const qsizetype close = comment ? html.indexOf(u"-->"_s, lt + 4) : html.indexOf(u'>', lt + 1);
+            if (close < 0)
                 break;
-            i = end;
+            i = close + (comment ? 3 : 1);
             continue;
         }
         const bool tagStart = next.isLetter()
@@ -482,6 +498,34 @@ QString HtmlAdapter::Adapt(const QString &html, Pass &pass)
             break; // a tag the page never closes is dropped with what follows it
         i = end;
 
+        if (tag.Name == "script"_L1) {
+            // Scripts do not run here and show nothing.
+            if (!tag.Closing) {
+                const qsizetype close = html.indexOf(u"</script"_s, i, Qt::CaseInsensitive);
+                i = close < 0 ? n : close;
+            }
+            continue;
+        }
+        if (IsNesting(tag.Name)) {
+            // Qt's reader slows down with the square of the depth of unclosed elements;
+            // a page that leaves hundreds open loses the ones beyond the limit.
+            QStringList &open = pass.OpenElements;
+            const qsizetype at = open.lastIndexOf(tag.Name);
+            if (tag.Closing) {
+                if (at < 0)
+                    continue; // nothing to close
+                open.removeAt(at);
+            } else {
+                if (tag.Name == "a"_L1 && at >= 0) {
+                    // A link does not hold another link: the open one ends here.
+                    out += u"</a>"_s;
+                    open.removeAt(at);
+                }
+                if (open.size() >= kMaxOpenElements)
+                    continue;
+                open.append(tag.Name);
+            }
+        }
         if (tag.Closing) {
             AppendTag(out, tag);
             continue;
@@ -533,9 +577,9 @@ QString HtmlAdapter::Adapt(const QString &html, Pass &pass)
             }
         }
         AppendTag(out, tag);
-        if (tag.Name == "script"_L1 || tag.Name == "style"_L1) {
-            // Their content is not markup: hand it over as it stands, up to the end tag.
-            const qsizetype close = html.indexOf(u"</"_s + tag.Name, i, Qt::CaseInsensitive);
+        if (tag.Name == "style"_L1) {
+            // A style sheet is not markup: hand it over as it stands, up to its end tag.
+            const qsizetype close = html.indexOf(u"</style"_s, i, Qt::CaseInsensitive);
             const qsizetype stop = close < 0 ? n : close;
             out += QStringView(html).mid(i, stop - i);
             i = stop;
@@ -600,9 +644,11 @@ QString HtmlAdapter::AdaptImage(const HtmlTag &tag, Pass &pass)
         const QFontMetrics metrics(pass.Font);
         const QString oneLine = alt.simplified();
         if (width <= 0)
-            width = std::min(metrics.horizontalAdvance(oneLine) + 2 * kAltPadding + 2, kMaxPictureSide);
+            width = oneLine.isEmpty() ? 20
+                                      : std::min(metrics.horizontalAdvance(oneLine) + 2 * kAltPadding + 2,
+                                                 kMaxPictureSide);
         if (height <= 0)
-            height = metrics.height() + 2 * kAltPadding + 2;
+            height = oneLine.isEmpty() ? 20 : metrics.height() + 2 * kAltPadding + 2;
         width = std::max(width, oneLine.isEmpty() ? 20 : 8);
         height = std::max(height, oneLine.isEmpty() ? 20 : 8);
         const QString key = QString::number(width) + u'x' + QString::number(height) + u'x'
