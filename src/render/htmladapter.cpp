@@ -69,6 +69,39 @@ constexpr int kAltPadding = 4;
 // How deep unclosed elements may nest before further ones are left out.
 constexpr qsizetype kMaxOpenElements = 100;
 
+/** Elements that begin and end a block of their own, and BR, which ends a line. */
+bool EndsLine(const QString &name)
+{
+    static const QSet<QString> names = {
+        u"address"_s, u"blockquote"_s, u"body"_s, u"br"_s, u"center"_s, u"dd"_s, u"dir"_s,
+        u"div"_s, u"dl"_s, u"dt"_s, u"h1"_s, u"h2"_s, u"h3"_s, u"h4"_s, u"h5"_s, u"h6"_s,
+        u"hr"_s, u"html"_s, u"li"_s, u"menu"_s, u"ol"_s, u"p"_s, u"pre"_s, u"table"_s,
+        u"td"_s, u"th"_s, u"tr"_s, u"ul"_s};
+    return names.contains(name);
+}
+
+/**
+ * Drops the blanks and line ends at the end of `out`. Qt's layout counts a blank at the end
+ * of a line when it centres or right-aligns it, which browsers never did; pages written by
+ * hand and by our generator have one before nearly every line end.
+ */
+void DropTrailingBlanks(QString &out)
+{
+    qsizetype end = out.size();
+    while (end > 0 && (out[end - 1] == u' ' || out[end - 1] == u'\t' || out[end - 1] == u'\r'
+                       || out[end - 1] == u'\n'))
+        --end;
+    out.truncate(end);
+}
+
+/** Elements that show nothing in the page's flow. */
+bool IsHeadOrFrame(const QString &name)
+{
+    static const QSet<QString> names = {u"html"_s, u"head"_s, u"title"_s, u"meta"_s, u"link"_s,
+                                        u"base"_s, u"style"_s, u"basefont"_s};
+    return names.contains(name);
+}
+
 /** Elements that hold others until their end tag (those whose end tag may be left out do not count). */
 bool IsNesting(const QString &name)
 {
@@ -367,6 +400,9 @@ struct HtmlAdapter::Pass
     QHash<QString, QString> ResourceNames; // picture path or ALT box key -> resource name
     QuoteLimits Quotes;
     QStringList OpenElements; // elements that nest and are not closed yet, innermost last
+    int PreDepth = 0;         // inside preformatted text every blank counts
+    bool NeedWrap = false;    // a block has just ended: inline content needs a block of its own
+    bool WrapOpen = false;    // such a block is open
 };
 
 HtmlAdapter::HtmlAdapter(ViewerDefaults defaults)
@@ -464,15 +500,30 @@ QString HtmlAdapter::Adapt(const QString &html, Pass &pass)
 {
     QString out;
     out.reserve(html.size() + html.size() / 8 + 64);
+    // Qt continues the block of a DIV or heading that has ended with whatever text or
+    // picture follows it, where browsers begin a new line. Such content is wrapped in a DIV
+    // of its own, which ends before the next block.
+    const auto beginWrap = [&] {
+        if (pass.NeedWrap) {
+            out += u"<div>"_s;
+            pass.WrapOpen = true;
+            pass.NeedWrap = false;
+        }
+    };
+    const auto appendText = [&](QStringView text) {
+        if (pass.NeedWrap && !text.trimmed().isEmpty())
+            beginWrap();
+        out += text;
+    };
     const qsizetype n = html.size();
     qsizetype i = 0;
     while (i < n) {
         const qsizetype lt = html.indexOf(u'<', i);
         if (lt < 0) {
-            out += QStringView(html).mid(i);
+            appendText(QStringView(html).mid(i));
             break;
         }
-        out += QStringView(html).mid(i, lt - i);
+        appendText(QStringView(html).mid(i, lt - i));
         i = lt;
         const QChar next = lt + 1 < n ? html[lt + 1] : QChar();
         if (next == u'!' || next == u'?') {
@@ -488,6 +539,7 @@ QString HtmlAdapter::Adapt(const QString &html, Pass &pass)
         const bool tagStart = next.isLetter()
             || (next == u'/' && lt + 2 < n && html[lt + 2].isLetter());
         if (!tagStart) {
+            beginWrap();
             out += u"&lt;"_s;
             ++i;
             continue;
@@ -526,6 +578,18 @@ QString HtmlAdapter::Adapt(const QString &html, Pass &pass)
                 open.append(tag.Name);
             }
         }
+        if (tag.Name == "pre"_L1 || tag.Name == "xmp"_L1 || tag.Name == "listing"_L1)
+            pass.PreDepth = std::max(0, pass.PreDepth + (tag.Closing ? -1 : 1));
+        if (pass.PreDepth == 0 && EndsLine(tag.Name))
+            DropTrailingBlanks(out);
+        if (EndsLine(tag.Name) && tag.Name != "br"_L1) {
+            if (pass.WrapOpen)
+                out += u"</div>"_s;
+            pass.WrapOpen = false;
+            pass.NeedWrap = tag.Closing;
+        } else if (!tag.Closing && !IsHeadOrFrame(tag.Name)) {
+            beginWrap();
+        }
         if (tag.Closing) {
             AppendTag(out, tag);
             continue;
@@ -561,6 +625,7 @@ QString HtmlAdapter::Adapt(const QString &html, Pass &pass)
             out += u"<div>"_s;
             out += kRuleMark;
             out += u"</div>"_s;
+            pass.NeedWrap = true;
             continue;
         }
         if (tag.Name == "img"_L1) {

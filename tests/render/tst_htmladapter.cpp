@@ -166,6 +166,13 @@ void TestHtmlAdapter::alignment_data()
     QTest::newRow("H1 ALIGN=Center") << "<H1 ALIGN=Center>Welcome</H1>" << u"Welcome"_s << int(Qt::AlignHCenter);
     QTest::newRow("H6 ALIGN=Right") << "<H6 ALIGN=Right>small</H6>" << u"small"_s << int(Qt::AlignRight);
     QTest::newRow("plain") << "<P>plain</P>" << u"plain"_s << int(Qt::AlignLeft);
+    // What follows a block on the page begins a line of its own.
+    QTest::newRow("text after a centred DIV") << "<DIV ALIGN=Center>x</DIV>after" << u"after"_s
+                                              << int(Qt::AlignLeft);
+    QTest::newRow("link after a heading") << "<H3 ALIGN=Right>Title</H3>\r\n\r\n <A HREF=\"x\">mail</A> "
+                                          << u"mail"_s << int(Qt::AlignLeft);
+    QTest::newRow("text after a heading inside CENTER")
+        << "<CENTER><H2>Title</H2> under</CENTER>" << u"under"_s << int(Qt::AlignHCenter);
 }
 
 void TestHtmlAdapter::alignment()
