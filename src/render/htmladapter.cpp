@@ -452,6 +452,10 @@ PageLook HtmlAdapter::Load(QTextDocument &document, const QByteArray &html, cons
     document.setHtml(adapted);
 
     // Each rule mark becomes an empty block of its own that carries the rule.
+    // One edit block: the layout hears of all the changes at once, not of each one, which
+    // would lay out the rest of the page again every time.
+    QTextCursor edit(&document);
+    edit.beginEditBlock();
     const QString mark(kRuleMark);
     QTextCursor found(&document);
     int index = 0;
@@ -493,6 +497,7 @@ PageLook HtmlAdapter::Load(QTextDocument &document, const QByteArray &html, cons
         found = QTextCursor(&document);
         found.setPosition(at);
     }
+    edit.endEditBlock();
     return pass.Look;
 }
 
