@@ -415,6 +415,12 @@ void HtmlAdapter::SetDefaults(const ViewerDefaults &defaults)
     m_defaults = defaults;
 }
 
+void HtmlAdapter::ForgetFiles()
+{
+    m_pictures.clear();
+    m_folders.clear();
+}
+
 QString HtmlAdapter::ResolveFontFamily(const QString &name, bool fixedWidth)
 {
     if (!name.isEmpty() && QFontDatabase::hasFamily(name))

@@ -84,6 +84,16 @@ void TestHtmlViewer::loadFile()
     const QImage shot = viewer.viewport()->grab().toImage();
     QCOMPARE(shot.pixelColor(shot.width() - 3, shot.height() - 3), QColor(0xFF, 0xFF, 0x00));
 
+    // A picture changed on disk shows changed when the page is loaded again.
+    const QString pictureFile = m_dir.filePath(u"HTMLFiles/graphics/pic.png"_s);
+    QImage changed(10, 10, QImage::Format_RGB32);
+    changed.fill(Qt::red);
+    QVERIFY(changed.save(pictureFile));
+    QVERIFY(viewer.LoadFromFile(page));
+    QCOMPARE(FirstPicture(*viewer.document()).pixelColor(0, 0), QColor(Qt::red));
+    changed.fill(kPictureColour);
+    QVERIFY(changed.save(pictureFile));
+
     // A file that cannot be read leaves an empty page on the default background.
     QVERIFY(!viewer.LoadFromFile(m_dir.filePath(u"HTMLFiles/none.html"_s)));
     QVERIFY(viewer.document()->toPlainText().isEmpty());
