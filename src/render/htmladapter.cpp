@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QPainter>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -64,6 +65,56 @@ constexpr int kMaxPictureSide = 4096;
 constexpr int kMaxAltBoxSide = 1024;
 
 constexpr int kAltPadding = 4;
+
+// How deep unclosed elements may nest before further ones are left out.
+constexpr qsizetype kMaxOpenElements = 100;
+
+/** Elements that begin and end a block of their own, and BR, which ends a line. */
+bool EndsLine(const QString &name)
+{
+    static const QSet<QString> names = {
+        u"address"_s, u"blockquote"_s, u"body"_s, u"br"_s, u"center"_s, u"dd"_s, u"dir"_s,
+        u"div"_s, u"dl"_s, u"dt"_s, u"h1"_s, u"h2"_s, u"h3"_s, u"h4"_s, u"h5"_s, u"h6"_s,
+        u"hr"_s, u"html"_s, u"li"_s, u"menu"_s, u"ol"_s, u"p"_s, u"pre"_s, u"table"_s,
+        u"td"_s, u"th"_s, u"tr"_s, u"ul"_s};
+    return names.contains(name);
+}
+
+/**
+ * Drops the blanks and line ends at the end of `out`. Qt's layout counts a blank at the end
+ * of a line when it centres or right-aligns it, which browsers never did; pages written by
+ * hand and by our generator have one before nearly every line end.
+ */
+void DropTrailingBlanks(QString &out)
+{
+    qsizetype end = out.size();
+    while (end > 0 && (out[end - 1] == u' ' || out[end - 1] == u'\t' || out[end - 1] == u'\r'
+                       || out[end - 1] == u'\n'))
+        --end;
+    out.truncate(end);
+}
+
+/** Elements that show nothing in the page's flow. */
+bool IsHeadOrFrame(const QString &name)
+{
+    static const QSet<QString> names = {u"html"_s, u"head"_s, u"title"_s, u"meta"_s, u"link"_s,
+                                        u"base"_s, u"style"_s, u"basefont"_s};
+    return names.contains(name);
+}
+
+/** Elements that hold others until their end tag (those whose end tag may be left out do not count). */
+bool IsNesting(const QString &name)
+{
+    static const QSet<QString> names = {
+        u"a"_s,      u"abbr"_s,  u"acronym"_s, u"address"_s, u"b"_s,    u"big"_s,    u"blink"_s,
+        u"blockquote"_s, u"center"_s, u"cite"_s, u"code"_s,  u"dfn"_s,  u"dir"_s,    u"div"_s,
+        u"dl"_s,     u"em"_s,    u"font"_s,    u"h1"_s,      u"h2"_s,   u"h3"_s,     u"h4"_s,
+        u"h5"_s,     u"h6"_s,    u"i"_s,       u"kbd"_s,     u"menu"_s, u"nobr"_s,   u"ol"_s,
+        u"pre"_s,    u"q"_s,     u"s"_s,       u"samp"_s,    u"small"_s, u"span"_s,  u"strike"_s,
+        u"strong"_s, u"sub"_s,   u"sup"_s,     u"table"_s,   u"tt"_s,   u"u"_s,      u"ul"_s,
+        u"var"_s};
+    return names.contains(name);
+}
 
 const QString kPictureScheme = u"pavlet-picture:"_s;
 const QString kAltScheme = u"pavlet-alt:"_s;
@@ -348,6 +399,10 @@ struct HtmlAdapter::Pass
     QList<std::pair<QUrl, QImage>> Resources;
     QHash<QString, QString> ResourceNames; // picture path or ALT box key -> resource name
     QuoteLimits Quotes;
+    QStringList OpenElements; // elements that nest and are not closed yet, innermost last
+    int PreDepth = 0;         // inside preformatted text every blank counts
+    bool NeedWrap = false;    // a block has just ended: inline content needs a block of its own
+    bool WrapOpen = false;    // such a block is open
 };
 
 HtmlAdapter::HtmlAdapter(ViewerDefaults defaults)
@@ -358,6 +413,12 @@ HtmlAdapter::HtmlAdapter(ViewerDefaults defaults)
 void HtmlAdapter::SetDefaults(const ViewerDefaults &defaults)
 {
     m_defaults = defaults;
+}
+
+void HtmlAdapter::ForgetFiles()
+{
+    m_pictures.clear();
+    m_folders.clear();
 }
 
 QString HtmlAdapter::ResolveFontFamily(const QString &name, bool fixedWidth)
@@ -397,6 +458,10 @@ PageLook HtmlAdapter::Load(QTextDocument &document, const QByteArray &html, cons
     document.setHtml(adapted);
 
     // Each rule mark becomes an empty block of its own that carries the rule.
+    // One edit block: the layout hears of all the changes at once, not of each one, which
+    // would lay out the rest of the page again every time.
+    QTextCursor edit(&document);
+    edit.beginEditBlock();
     const QString mark(kRuleMark);
     QTextCursor found(&document);
     int index = 0;
@@ -438,6 +503,7 @@ PageLook HtmlAdapter::Load(QTextDocument &document, const QByteArray &html, cons
         found = QTextCursor(&document);
         found.setPosition(at);
     }
+    edit.endEditBlock();
     return pass.Look;
 }
 
@@ -445,33 +511,46 @@ QString HtmlAdapter::Adapt(const QString &html, Pass &pass)
 {
     QString out;
     out.reserve(html.size() + html.size() / 8 + 64);
+    // Qt continues the block of a DIV or heading that has ended with whatever text or
+    // picture follows it, where browsers begin a new line. Such content is wrapped in a DIV
+    // of its own, which ends before the next block.
+    const auto beginWrap = [&] {
+        if (pass.NeedWrap) {
+            out += u"<div>"_s;
+            pass.WrapOpen = true;
+            pass.NeedWrap = false;
+        }
+    };
+    const auto appendText = [&](QStringView text) {
+        if (pass.NeedWrap && !text.trimmed().isEmpty())
+            beginWrap();
+        out += text;
+    };
     const qsizetype n = html.size();
     qsizetype i = 0;
     while (i < n) {
         const qsizetype lt = html.indexOf(u'<', i);
         if (lt < 0) {
-            out += QStringView(html).mid(i);
+            appendText(QStringView(html).mid(i));
             break;
         }
-        out += QStringView(html).mid(i, lt - i);
+        appendText(QStringView(html).mid(i, lt - i));
         i = lt;
         const QChar next = lt + 1 < n ? html[lt + 1] : QChar();
         if (next == u'!' || next == u'?') {
             // Comments, declarations and processing instructions show nothing; one that
             // never ends takes the rest of the page with it, as in a browser.
-            qsizetype end;
-            if (QStringView(html).mid(lt, 4) == u"<!--")
-                end = html.indexOf(u"-->"_s, lt + 4) + 3;
-            else
-                end = html.indexOf(u'>', lt + 1) + 1;
-            if (end <= 0)
+            const bool comment = QStringView(html).mid(lt, 4) == u"<!--";
+            const qsizetype close = comment ? html.indexOf(u"-->"_s, lt + 4) : html.indexOf(u'>', lt + 1);
+            if (close < 0)
                 break;
-            i = end;
+            i = close + (comment ? 3 : 1);
             continue;
         }
         const bool tagStart = next.isLetter()
             || (next == u'/' && lt + 2 < n && html[lt + 2].isLetter());
         if (!tagStart) {
+            beginWrap();
             out += u"&lt;"_s;
             ++i;
             continue;
@@ -482,6 +561,46 @@ QString HtmlAdapter::Adapt(const QString &html, Pass &pass)
             break; // a tag the page never closes is dropped with what follows it
         i = end;
 
+        if (tag.Name == "script"_L1) {
+            // Scripts do not run here and show nothing.
+            if (!tag.Closing) {
+                const qsizetype close = html.indexOf(u"</script"_s, i, Qt::CaseInsensitive);
+                i = close < 0 ? n : close;
+            }
+            continue;
+        }
+        if (IsNesting(tag.Name)) {
+            // Qt's reader slows down with the square of the depth of unclosed elements;
+            // a page that leaves hundreds open loses the ones beyond the limit.
+            QStringList &open = pass.OpenElements;
+            const qsizetype at = open.lastIndexOf(tag.Name);
+            if (tag.Closing) {
+                if (at < 0)
+                    continue; // nothing to close
+                open.removeAt(at);
+            } else {
+                if (tag.Name == "a"_L1 && at >= 0) {
+                    // A link does not hold another link: the open one ends here.
+                    out += u"</a>"_s;
+                    open.removeAt(at);
+                }
+                if (open.size() >= kMaxOpenElements)
+                    continue;
+                open.append(tag.Name);
+            }
+        }
+        if (tag.Name == "pre"_L1 || tag.Name == "xmp"_L1 || tag.Name == "listing"_L1)
+            pass.PreDepth = std::max(0, pass.PreDepth + (tag.Closing ? -1 : 1));
+        if (pass.PreDepth == 0 && EndsLine(tag.Name))
+            DropTrailingBlanks(out);
+        if (EndsLine(tag.Name) && tag.Name != "br"_L1) {
+            if (pass.WrapOpen)
+                out += u"</div>"_s;
+            pass.WrapOpen = false;
+            pass.NeedWrap = tag.Closing;
+        } else if (!tag.Closing && !IsHeadOrFrame(tag.Name)) {
+            beginWrap();
+        }
         if (tag.Closing) {
             AppendTag(out, tag);
             continue;
@@ -517,6 +636,7 @@ QString HtmlAdapter::Adapt(const QString &html, Pass &pass)
             out += u"<div>"_s;
             out += kRuleMark;
             out += u"</div>"_s;
+            pass.NeedWrap = true;
             continue;
         }
         if (tag.Name == "img"_L1) {
@@ -533,9 +653,9 @@ QString HtmlAdapter::Adapt(const QString &html, Pass &pass)
             }
         }
         AppendTag(out, tag);
-        if (tag.Name == "script"_L1 || tag.Name == "style"_L1) {
-            // Their content is not markup: hand it over as it stands, up to the end tag.
-            const qsizetype close = html.indexOf(u"</"_s + tag.Name, i, Qt::CaseInsensitive);
+        if (tag.Name == "style"_L1) {
+            // A style sheet is not markup: hand it over as it stands, up to its end tag.
+            const qsizetype close = html.indexOf(u"</style"_s, i, Qt::CaseInsensitive);
             const qsizetype stop = close < 0 ? n : close;
             out += QStringView(html).mid(i, stop - i);
             i = stop;
@@ -600,9 +720,11 @@ QString HtmlAdapter::AdaptImage(const HtmlTag &tag, Pass &pass)
         const QFontMetrics metrics(pass.Font);
         const QString oneLine = alt.simplified();
         if (width <= 0)
-            width = std::min(metrics.horizontalAdvance(oneLine) + 2 * kAltPadding + 2, kMaxPictureSide);
+            width = oneLine.isEmpty() ? 20
+                                      : std::min(metrics.horizontalAdvance(oneLine) + 2 * kAltPadding + 2,
+                                                 kMaxPictureSide);
         if (height <= 0)
-            height = metrics.height() + 2 * kAltPadding + 2;
+            height = oneLine.isEmpty() ? 20 : metrics.height() + 2 * kAltPadding + 2;
         width = std::max(width, oneLine.isEmpty() ? 20 : 8);
         height = std::max(height, oneLine.isEmpty() ? 20 : 8);
         const QString key = QString::number(width) + u'x' + QString::number(height) + u'x'

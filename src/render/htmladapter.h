@@ -84,6 +84,9 @@ public:
      */
     PageLook Load(QTextDocument &document, const QByteArray &html, const QString &baseFolder);
 
+    /** Forgets the pictures and folders read so far, so that files changed since are read again. */
+    void ForgetFiles();
+
     /** Colours every link to `href` in `document` with `colour` (pressed or visited links). */
     static void ColourLinks(QTextDocument &document, const QString &href, const QColor &colour);
 

@@ -23,7 +23,7 @@ THtmlViewer::THtmlViewer(QWidget *parent)
     SetScrollBars(ScrollBars::Both);
     SetAllowTextSelection(true);
     connect(this, &QTextBrowser::anchorClicked, this, &THtmlViewer::LinkActivated);
-    ApplyLook();
+    ShowPage(); // an empty page on the default background
 }
 
 bool THtmlViewer::LoadFromFile(const QString &path)
@@ -38,6 +38,7 @@ void THtmlViewer::LoadFromString(const QByteArray &html, const QString &baseFold
 {
     m_html = html;
     m_baseFolder = baseFolder;
+    m_adapter.ForgetFiles(); // the pictures may have changed since the last page
     m_visited.clear();
     m_pressedLink.clear();
     ShowPage();

@@ -88,14 +88,16 @@ void PaintRules(QPainter &painter, const QTextDocument &document, const PageLook
         const QTextBlockFormat format = block.blockFormat();
         if (!block.isValid() || !format.hasProperty(RuleProperty::Size))
             continue;
+        const QRectF place = layout->blockBoundingRect(block); // lays the block out
+        if (place.top() > clip.bottom())
+            break; // the rules come in document order
         const QTextLayout *lines = block.layout();
         if (!lines || lines->lineCount() == 0)
             continue;
-        const QRectF place = layout->blockBoundingRect(block);
-        if (place.top() > clip.bottom())
-            break; // the rules come in document order
         const QTextLine line = lines->lineAt(0);
-        const QRectF room(place.left() + line.x(), place.top() + line.y(), line.width(), line.height());
+        // The block is as high as its fixed line height, which is the rule's thickness.
+        const QRectF room(place.left() + line.x(), place.top(), line.width(),
+                          format.lineHeight() > 0 ? format.lineHeight() : line.height());
         if (!room.intersects(clip))
             continue;
         const QTextLength length = format.lengthProperty(RuleProperty::Width);
