@@ -21,4 +21,18 @@ QString TemplateFolder();  // templates: "template"
 QString ServersFolder();   // provider presets: "servers"
 QString StylesFile();      // "Styles.data"
 
+/**
+ * The folder of what ships with the program (templates, styles, presets, the pictures pages
+ * use): beside an installed program in share/pavletexpress/data, or in the source tree of a
+ * program run from its build folder. Empty when there is none.
+ */
+QString ShippedFolder();
+
+/**
+ * Makes the data folder's folders and copies into it every shipped file it does not have
+ * yet. Nothing already there is overwritten, so a person's changes stay. Returns the
+ * files that could not be copied.
+ */
+QStringList FillFromShipped(const QString &shippedFolder);
+
 } // namespace DataFolder

@@ -80,10 +80,8 @@ void TfrmMain::FormCreate()
     font.setPointSize(8);
     setFont(font);
 
-    // The folders of the data folder exist from the first start on.
-    for (const QString &folder : {DataFolder::GraphicsFolder(), DataFolder::BackgroundFolder(),
-                                  DataFolder::SaveFolder(), DataFolder::TemplateFolder(), DataFolder::ServersFolder()})
-        QDir().mkpath(folder);
+    // The data folder has its folders and what ships with the program from the first start on.
+    DataFolder::FillFromShipped(DataFolder::ShippedFolder());
 
     WriteSetting(Settings::Path, QCoreApplication::applicationFilePath().toLocal8Bit());
     CreateMenus();

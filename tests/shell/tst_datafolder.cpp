@@ -1,0 +1,60 @@
+#include "shell/datafolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+void Write(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray Read(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestDataFolder : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void firstStartFillsTheFolder();
+};
+
+void TestDataFolder::firstStartFillsTheFolder()
+{
+    QTemporaryDir shipped;
+    QTemporaryDir data;
+    DataFolder::Set(data.path());
+    Write(shipped.filePath(QStringLiteral("Styles.data")), "shipped styles");
+    Write(shipped.filePath(QStringLiteral("template/Club.pvt")), "club");
+    Write(shipped.filePath(QStringLiteral("HTMLFiles/graphics/button.gif")), "GIF89a");
+    // A person's own styles are never overwritten.
+    Write(data.filePath(QStringLiteral("Styles.data")), "my styles");
+
+    QVERIFY(DataFolder::FillFromShipped(shipped.path()).isEmpty());
+    QCOMPARE(Read(DataFolder::StylesFile()), QByteArray("my styles"));
+    QCOMPARE(Read(data.filePath(QStringLiteral("template/Club.pvt"))), QByteArray("club"));
+    QCOMPARE(Read(data.filePath(QStringLiteral("HTMLFiles/graphics/button.gif"))), QByteArray("GIF89a"));
+    for (const QString &folder : {DataFolder::SaveFolder(), DataFolder::ServersFolder(), DataFolder::BackgroundFolder()})
+        QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder));
+
+    // A deleted template comes back at the next start; a changed one stays as it is.
+    Write(data.filePath(QStringLiteral("template/Club.pvt")), "changed");
+    QVERIFY(DataFolder::FillFromShipped(shipped.path()).isEmpty());
+    QCOMPARE(Read(data.filePath(QStringLiteral("template/Club.pvt"))), QByteArray("changed"));
+}
+
+QTEST_GUILESS_MAIN(TestDataFolder)
+#include "tst_datafolder.moc"
