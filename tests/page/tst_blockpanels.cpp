@@ -684,6 +684,18 @@ void TestBlockPanels::badInput()
     m_panels->LoadBlock(-1, true);
     QCOMPARE(ShownPanel(), u"pnlBlank"_s);
 
+    // Showing a block keeps what the boxes cannot hold as it is: bytes of another code
+    // page and a lone CR come back unchanged unless a person edits them.
+    m_page.Block(3).As<HeadingBlock>()->Text = B("Caf\xe9");
+    m_page.Block(0).As<ParagraphBlock>()->Text = B("a\rb");
+    m_panels->LoadBlock(3, true);
+    m_panels->LoadBlock(0, true);
+    QCOMPARE(m_page.Block(3).As<HeadingBlock>()->Text, B("Caf\xe9"));
+    QCOMPARE(m_page.Block(0).As<ParagraphBlock>()->Text, B("a\rb"));
+    QVERIFY(!m_page.Modified);
+    m_page.Block(0).As<ParagraphBlock>()->Text = B("Hello\r\nworld");
+    m_panels->LoadBlock(0, true);
+
     // A panel left standing over a block of another kind writes nothing into it.
     m_panels->LoadBlock(0, true);
     m_page.SetCurrentBlock(3); // the heading, which also has a Text
