@@ -7,7 +7,7 @@ if(NOT rc EQUAL 0)
 endif()
 execute_process(COMMAND ${PNMREMAP} -mapfile=${map} ${INPUT}
                 COMMAND ${PAMTOGIF}
-                OUTPUT_FILE ${OUTPUT} RESULT_VARIABLES rcs ERROR_QUIET)
+                OUTPUT_FILE ${OUTPUT} RESULTS_VARIABLE rcs ERROR_QUIET)
 file(REMOVE ${map})
 foreach(rc IN LISTS rcs)
   if(NOT rc EQUAL 0)
