@@ -88,6 +88,7 @@ private Q_SLOTS:
     void unknownBitmap();
     void cursorHasHotSpotOnThePicture_data();
     void cursorHasHotSpotOnThePicture();
+    void unknownCursor();
     void soundIsShortQuietPcmWav_data();
     void soundIsShortQuietPcmWav();
     void unknownSound();
@@ -154,7 +155,6 @@ void TestResources::unknownBitmap()
 {
     QFETCH(QString, name);
     QVERIFY(LoadBitmapResource(name).isNull());
-    QVERIFY(LoadCursorResource(name).isNull() || name == u"Hand_Open");
 
     QImage canvas(40, 30, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(QColor(200, 100, 50));
@@ -194,6 +194,13 @@ void TestResources::cursorHasHotSpotOnThePicture()
         QCOMPARE(again.HotSpot, cursor.HotSpot);
     }
     QVERIFY(LoadBitmapResource(name).isNull()); // a cursor is not a bitmap
+}
+
+void TestResources::unknownCursor()
+{
+    QVERIFY(LoadCursorResource(QStringLiteral("Hand_Wave")).isNull());
+    QVERIFY(LoadCursorResource(QStringLiteral("Toolbar")).isNull()); // a bitmap, not a cursor
+    QVERIFY(LoadCursorResource(QString()).isNull());
 }
 
 void TestResources::soundIsShortQuietPcmWav_data()
