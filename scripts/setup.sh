@@ -9,6 +9,8 @@ PACKAGES=(
   # build
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  # pictures drawn as SVG and rendered at build time, the page logo made a GIF, sounds
+  qt6-svg-dev fonts-dejavu-core netpbm qt6-multimedia-dev
   # a virtual screen for machines without a display
   xvfb xauth
   # benchmarks and fuzzing
