@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 
 namespace {
@@ -132,4 +133,6 @@ int TViewPanel::SelectedStyle() const
 void TViewPanel::ShowWebTab()
 {
     m_pagePreview->setCurrentIndex(0);
+    // The page is laid out anew at the viewer's real size once the stage shows: start at its top.
+    m_ctlHTML->verticalScrollBar()->setValue(0);
 }

@@ -1,5 +1,6 @@
 #include "buildpanel.h"
 
+#include "shell/resources.h"
 #include "shell/stringtable.h"
 
 #include <QGridLayout>
@@ -19,13 +20,21 @@ TBuildPanel::TBuildPanel(QWidget *parent)
     lblBuildLeft->setWordWrap(true);
     m_pnlToolBox->setObjectName(QStringLiteral("pnlToolBox"));
     m_pnlToolBox->setFixedSize(301, 273);
+    auto *imgBackground = new QLabel(m_pnlToolBox);
+    imgBackground->setObjectName(QStringLiteral("imgBackground"));
+    imgBackground->setPixmap(QPixmap::fromImage(LoadBitmapResource(QStringLiteral("Page_Back"))));
+    imgBackground->setGeometry(0, 0, 301, 273);
+    imgBackground->setProperty("whatsThisContext", 11);
     m_blockArea->setObjectName(QStringLiteral("pnlBlockArea"));
 
+    m_blockArea->setFixedSize(322, 262);
+
     auto *layout = new QGridLayout(this);
-    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setContentsMargins(2, 0, 2, 0);
+    layout->setVerticalSpacing(0);
     layout->addWidget(lblBuildRight, 0, 0);
     layout->addWidget(lblBuildLeft, 0, 1);
-    layout->addWidget(m_pnlToolBox, 1, 0);
-    layout->addWidget(m_blockArea, 1, 1);
+    layout->addWidget(m_pnlToolBox, 1, 0, Qt::AlignTop);
+    layout->addWidget(m_blockArea, 1, 1, Qt::AlignTop);
     layout->setColumnStretch(1, 1);
 }

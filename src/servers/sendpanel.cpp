@@ -1,5 +1,7 @@
 #include "sendpanel.h"
 
+#include "shell/animation.h"
+#include "shell/resources.h"
 #include "shell/stringtable.h"
 
 #include <QCheckBox>
@@ -8,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -23,6 +26,8 @@ TSendPanel::TSendPanel(QWidget *parent)
     , m_cmbServers(new QComboBox(this))
     , m_lstFiles(new QListWidget(this))
     , m_chkLogo(new QCheckBox(Text(5006), this))
+    , m_imgUpload(new QLabel(this))
+    , m_timFlashPage(new QTimer(this))
 {
     setObjectName(QStringLiteral("pnlSend"));
     auto *lblUpDesc = new QLabel(Text(5004), this);
@@ -46,6 +51,17 @@ TSendPanel::TSendPanel(QWidget *parent)
     m_chkLogo->setProperty("whatsThisContext", 104);
     connect(m_chkLogo, &QCheckBox::toggled, this, &TSendPanel::LogoToggled);
 
+    m_imgUpload->setObjectName(QStringLiteral("imgUpload"));
+    m_imgUpload->setPixmap(QPixmap::fromImage(LoadBitmapResource(QStringLiteral("Web_Page"))));
+    m_imgUpload->setProperty("whatsThisContext", 40);
+    m_imgUpload->setCursor(Qt::PointingHandCursor);
+    m_timFlashPage->setObjectName(QStringLiteral("timFlashPage"));
+    connect(m_timFlashPage, &QTimer::timeout, this, [this] {
+        m_imgUpload->setPixmap(QPixmap::fromImage(
+            LoadBitmapResource(m_flashPhase ? QStringLiteral("Web_PageFlash") : QStringLiteral("Web_Page"))));
+        m_flashPhase = !m_flashPhase;
+    });
+
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(8, 4, 8, 4);
     layout->addWidget(lblUpDesc, 0, 0, 1, 2);
@@ -55,6 +71,7 @@ TSendPanel::TSendPanel(QWidget *parent)
     layout->addWidget(lblUploadFiles, 4, 0);
     layout->addWidget(m_lstFiles, 5, 0);
     layout->addWidget(m_chkLogo, 6, 0);
+    layout->addWidget(m_imgUpload, 2, 1, 4, 1, Qt::AlignCenter);
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(5, 1);
     m_cmbServers->setFixedWidth(180);
@@ -82,4 +99,20 @@ void TSendPanel::SetLogo(bool on)
 {
     const QSignalBlocker quiet(m_chkLogo);
     m_chkLogo->setChecked(on);
+}
+
+void TSendPanel::StartFlashing()
+{
+    m_flashPhase = true;
+    m_timFlashPage->start(qMax(1, Animation::Interval(500)));
+}
+
+void TSendPanel::StopFlashing()
+{
+    m_timFlashPage->stop();
+}
+
+bool TSendPanel::Flashing() const
+{
+    return m_timFlashPage->isActive();
 }

@@ -6,7 +6,9 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QListWidget;
+class QTimer;
 
 /** The Send stage: the server to upload to, the files that go, and the logo option. */
 class TSendPanel : public QWidget
@@ -20,6 +22,10 @@ public:
     void FillServerBox(const ServerList &servers, const QByteArray &last);
     void SetFiles(const QStringList &files);
     void SetLogo(bool on);
+    /** The page to upload flashes every half second until the stage changes. */
+    void StartFlashing();
+    void StopFlashing();
+    bool Flashing() const;
 
     QComboBox *cmbServers() const { return m_cmbServers; }
     QListWidget *lstFiles() const { return m_lstFiles; }
@@ -34,4 +40,7 @@ private:
     QComboBox *m_cmbServers;
     QListWidget *m_lstFiles;
     QCheckBox *m_chkLogo;
+    QLabel *m_imgUpload;
+    QTimer *m_timFlashPage;
+    bool m_flashPhase = true;
 };

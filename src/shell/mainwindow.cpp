@@ -6,10 +6,12 @@
 #include "documents/pageexport.h"
 #include "html/htmlgenerator.h"
 #include "html/viewpanel.h"
+#include "page/blockpanels.h"
 #include "page/buildpanel.h"
 #include "pavletreg.h"
 #include "paths.h"
 #include "qtprompter.h"
+#include "resources.h"
 #include "servers/sendpanel.h"
 #include "servers/serverlist.h"
 #include "settings.h"
@@ -27,6 +29,8 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QHBoxLayout>
 #include <QPainter>
 #include <QStackedWidget>
 #include <QUrl>
@@ -58,19 +62,7 @@ TfrmMain::~TfrmMain() = default;
 
 QImage TfrmMain::Picture(const QString &name) const
 {
-    // A plain stand-in until the program's own pictures are in place.
-    const QSize size = name.startsWith(QLatin1String("Toolbutt")) || name.startsWith(QLatin1String("PV4Toolbutt"))
-                           ? QSize(170, 96)
-                           : (name.contains(QLatin1String("Toolbar")) ? TToolbar::ToolbarSize : QSize(64, 59));
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(name.contains(QLatin1String("Toolbar")) ? QColor(200, 220, 240) : QColor(250, 230, 150, 160));
-    QPainter painter(&image);
-    if (name.contains(QLatin1String("Toolbar"))) {
-        const char *labels[] = {"1 Choose", "2 Build", "3 View", "4 Send"};
-        for (int i = 0; i < 4; ++i)
-            painter.drawText(QRect(i * 140, 60, 140, 30), Qt::AlignCenter, QLatin1String(labels[i]));
-    }
-    return image;
+    return LoadBitmapResource(name);
 }
 
 void TfrmMain::FormCreate()
@@ -82,6 +74,12 @@ void TfrmMain::FormCreate()
 
     // The data folder has its folders and what ships with the program from the first start on.
     DataFolder::FillFromShipped(DataFolder::ShippedFolder());
+    const QString logo = JoinPath(DataFolder::GraphicsFolder(), QStringLiteral("button.gif"));
+    if (!QFile::exists(logo)) {
+        QFile out(logo);
+        if (out.open(QIODevice::WriteOnly))
+            out.write(LoadLogoButtonGif());
+    }
 
     WriteSetting(Settings::Path, QCoreApplication::applicationFilePath().toLocal8Bit());
     CreateMenus();
@@ -113,10 +111,43 @@ void TfrmMain::FormCreate()
     auto *pnlLower = new QWidget(client);
     pnlLower->setObjectName(QStringLiteral("pnlLower"));
     pnlLower->setFixedHeight(36);
+    auto *lower = new QHBoxLayout(pnlLower);
+    lower->setContentsMargins(6, 2, 6, 2);
+    m_imgView = new QLabel(pnlLower);
+    m_imgView->setObjectName(QStringLiteral("imgView"));
+    m_imgView->setPixmap(QPixmap::fromImage(Picture(QStringLiteral("Max_Dis"))));
+    m_imgView->setProperty("whatsThisContext", 76);
+    auto *imgLogo = new QLabel(pnlLower);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setPixmap(QPixmap::fromImage(Picture(QStringLiteral("Logo"))));
+    m_imgExit = new QLabel(pnlLower);
+    m_imgExit->setObjectName(QStringLiteral("imgExit"));
+    m_imgExit->setPixmap(QPixmap::fromImage(Picture(QStringLiteral("Exit_Up"))));
+    m_imgExit->setToolTip(Text(5060));
+    m_imgExit->setCursor(Qt::PointingHandCursor);
+    m_imgExit->setProperty("whatsThisContext", 87);
+    m_imgExit->installEventFilter(this);
+    lower->addWidget(m_imgView);
+    lower->addStretch();
+    lower->addWidget(imgLogo);
+    lower->addStretch();
+    lower->addWidget(m_imgExit);
     layout->addWidget(pnlLower);
 
     setCentralWidget(client);
     QMainWindow::layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    m_blockPanels = new TBlockPanels(m_pnlBuild->BlockArea());
+    m_blockPanels->SetPage(&m_page);
+    const std::pair<const char *, const char *> titles[] = {
+        {"imgParagraphT", "Para_T"}, {"imgLinkT", "Link_T"},       {"imgImageT", "Image_T"},
+        {"imgHeadingT", "Heading_T"}, {"imgEmailT", "Email_T"}, {"imgLineT", "Line_T"},
+    };
+    for (const auto &[control, picture] : titles) {
+        if (auto *title = m_blockPanels->findChild<QLabel *>(QLatin1String(control)))
+            title->setPixmap(QPixmap::fromImage(Picture(QLatin1String(picture)))
+                                 .scaled(title->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
 
     // The stage panels' events.
     connect(m_pnlChoose, &TChoosePanel::EntryOpened, this,
@@ -251,6 +282,9 @@ bool TfrmMain::ShowRedPill(WorkStage stage)
 
 void TfrmMain::ChangeState(WorkStage stage)
 {
+    m_imgView->setPixmap(QPixmap::fromImage(Picture(QStringLiteral("Max_Dis"))));
+    m_imgView->setToolTip(QString());
+    m_pnlSend->StopFlashing();
     m_externalPreview->setEnabled(stage != WorkStage::Choose);
     switch (stage) {
     case WorkStage::Choose:
@@ -273,6 +307,8 @@ void TfrmMain::ChangeState(WorkStage stage)
             m_htmlEdited = false;
         }
         m_pnlView->ShowRover(DataFolder::HtmlFolder());
+        m_imgView->setPixmap(QPixmap::fromImage(Picture(QStringLiteral("Max_Up"))));
+        m_imgView->setToolTip(Text(5059));
         m_stages->setCurrentWidget(m_pnlView);
         m_pnlView->ShowWebTab();
         break;
@@ -289,6 +325,7 @@ void TfrmMain::ChangeState(WorkStage stage)
         m_pnlSend->FillServerBox(m_servers, ReadSetting(Settings::LastServer));
         m_documents->CollectReferencedFiles();
         UploadFilesChanged();
+        m_pnlSend->StartFlashing();
         break;
     }
     case WorkStage::Sent:
@@ -315,6 +352,7 @@ void TfrmMain::SetHtmlViewText(const QByteArray &html)
 
 void TfrmMain::PageReplaced()
 {
+    m_blockPanels->SetPage(&m_page);
     m_pnlView->SetTitleText(m_page.Title);
     m_pnlView->FillStyles(m_styles, m_page.StyleIndex);
     m_pnlSend->SetLogo(m_page.ShowLogo);
@@ -351,6 +389,24 @@ void TfrmMain::closeEvent(QCloseEvent *event)
         m_documents->FileSaveAs(); // the window closes whether or not that save was completed
     QFile::remove(JoinPath(DataFolder::HtmlFolder(), kPreviewFile));
     event->accept();
+}
+
+bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_imgExit) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+            m_imgExit->setPixmap(QPixmap::fromImage(Picture(QStringLiteral("Exit_Dn"))));
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
+            m_imgExit->setPixmap(QPixmap::fromImage(Picture(QStringLiteral("Exit_Up"))));
+            if (m_imgExit->rect().contains(mouse->position().toPoint()))
+                close();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TfrmMain::keyPressEvent(QKeyEvent *event)

@@ -14,6 +14,7 @@ class QAction;
 class QLabel;
 class QStackedWidget;
 class Prompter;
+class TBlockPanels;
 class TBuildPanel;
 class TChoosePanel;
 class TSendPanel;
@@ -51,6 +52,7 @@ public:
     DocumentCommands &Documents() { return *m_documents; }
     TChoosePanel *ChoosePanel() const { return m_pnlChoose; }
     TBuildPanel *BuildPanel() const { return m_pnlBuild; }
+    TBlockPanels *BlockPanels() const { return m_blockPanels; }
     TViewPanel *ViewPanel() const { return m_pnlView; }
     TSendPanel *SendPanel() const { return m_pnlSend; }
     TToolbar *Toolbar() const { return m_picToolbar; }
@@ -60,6 +62,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -101,6 +104,9 @@ private:
     TBuildPanel *m_pnlBuild = nullptr;
     TViewPanel *m_pnlView = nullptr;
     TSendPanel *m_pnlSend = nullptr;
+    TBlockPanels *m_blockPanels = nullptr;
+    QLabel *m_imgView = nullptr;
+    QLabel *m_imgExit = nullptr;
     QAction *m_externalPreview = nullptr;
     QAction *m_sounds = nullptr;
 };

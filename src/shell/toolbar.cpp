@@ -1,6 +1,7 @@
 #include "toolbar.h"
 
 #include "animation.h"
+#include "soundplayer.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -38,10 +39,13 @@ void TToolbar::SetHighlightVisible(bool visible)
 void TToolbar::WalkTheDog(WorkStage from, WorkStage to)
 {
     const QList<DogStep> steps = DogWalk(from, to);
+    if (!steps.isEmpty())
+        PlaySoundResource(QStringLiteral("wavGlide"));
     for (const DogStep &step : steps) {
         m_dogX = step.X;
         m_dogFacingRight = step.FacingRight;
         repaint();
+        Q_EMIT DogStepped(step.X);
         Animation::Pause(DogStepInterval);
     }
     m_dogX = -1;

@@ -35,6 +35,8 @@ public:
 Q_SIGNALS:
     /** A left-button release selected a stage. */
     void StageClicked(WorkStage stage);
+    /** The dog took a step to `x`. */
+    void DogStepped(int x);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

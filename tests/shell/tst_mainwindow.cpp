@@ -9,6 +9,7 @@
 #include "shell/mainwindow.h"
 #include "shell/pavletreg.h"
 #include "shell/settings.h"
+#include "shell/soundplayer.h"
 #include "shell/toolbar.h"
 #include "support/scriptedprompter.h"
 
@@ -50,6 +51,7 @@ private Q_SLOTS:
     void toolbarHitTest_data();
     void toolbarHitTest();
     void dogWalk();
+    void dogWalksWithOneGlide();
     void saveBeforeSendCancelled();
     void htmlGuardAnsweredNo();
     void cancelWhileLeavingChoose();
@@ -162,6 +164,34 @@ void TestMainWindow::dogWalk()
     QCOMPARE(back.front(), (DogStep{143, false}));
     QCOMPARE(back.back(), (DogStep{26, false}));
     QCOMPARE(DogWalk(WorkStage::Sent, WorkStage::Choose).size(), 40);
+}
+
+void TestMainWindow::dogWalksWithOneGlide()
+{
+    QSignalSpy steps(m_frmMain->Toolbar(), &TToolbar::DogStepped);
+    QSignalSpy sounds(&SoundPlayer::Instance(), &SoundPlayer::Started);
+    m_person->AnswerMessage(Answer::Ok);
+    m_person->AnswerFile(DataFolder::SaveFolder() + QStringLiteral("/Walk.pve"));
+    QVERIFY(m_frmMain->ShowRedPill(WorkStage::Send));
+    QCOMPARE(steps.size(), 30);
+    QCOMPARE(steps.back().front().toInt(), 404);
+    QCOMPARE(sounds.size(), 1);
+    QCOMPARE(sounds.front().front().toString(), QStringLiteral("wavGlide"));
+    QVERIFY(m_frmMain->SendPanel()->Flashing());
+
+    // To the stage it is on: no walk, no sound.
+    QVERIFY(m_frmMain->ShowRedPill(WorkStage::Send));
+    QCOMPARE(steps.size(), 30);
+    QCOMPARE(sounds.size(), 1);
+    QVERIFY(m_frmMain->ShowRedPill(WorkStage::View));
+    QVERIFY(!m_frmMain->SendPanel()->Flashing());
+    QCOMPARE(sounds.size(), 2);
+
+    // With sounds switched off the dog still walks, silently.
+    WriteSetting(Settings::PlaySounds, "No");
+    QVERIFY(m_frmMain->ShowRedPill(WorkStage::Choose));
+    QCOMPARE(steps.size(), 30 + 10 + 20);
+    QCOMPARE(sounds.size(), 2);
 }
 
 void TestMainWindow::saveBeforeSendCancelled()
