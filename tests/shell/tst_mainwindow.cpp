@@ -13,6 +13,7 @@
 #include "shell/toolbar.h"
 #include "support/scriptedprompter.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -62,6 +63,7 @@ private Q_SLOTS:
     void deleteAndRename();
     void renameRefusals_data();
     void renameRefusals();
+    void saveAdviceAndSoundsSwitch();
     void closeAsksOnce();
 
 private:
@@ -371,6 +373,26 @@ void TestMainWindow::renameRefusals()
     QCOMPARE(m_person->Messages().size(), warned ? 1 : 0);
     if (warned)
         QVERIFY(m_person->Messages().front().startsWith(QStringLiteral("A Web Page name cannot contain")));
+}
+
+void TestMainWindow::saveAdviceAndSoundsSwitch()
+{
+    WriteSetting(Settings::SaveInfo, "");
+    m_person->AnswerAdvice(true); // "Don't show this screen again." ticked
+    m_person->AnswerFile(DataFolder::SaveFolder() + QStringLiteral("/First.pve"));
+    QVERIFY(m_frmMain->Documents().Save());
+    QCOMPARE(ReadSetting(Settings::SaveInfo), B("No"));
+    m_person->AnswerFile(DataFolder::SaveFolder() + QStringLiteral("/Second.pve"));
+    QVERIFY(m_frmMain->Documents().FileSaveAs()); // no advice this time
+    QCOMPARE(m_person->Log.front().What, QStringLiteral("advice"));
+    QCOMPARE(m_person->Log.size(), 3);
+
+    QAction *sounds = m_frmMain->findChild<QAction *>(QStringLiteral("Sounds"));
+    QVERIFY(sounds && sounds->isChecked());
+    sounds->trigger();
+    QCOMPARE(ReadSetting(Settings::PlaySounds), B("No"));
+    sounds->trigger();
+    QCOMPARE(ReadSetting(Settings::PlaySounds), B("Yes"));
 }
 
 void TestMainWindow::closeAsksOnce()
