@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -61,10 +62,17 @@ TViewPanel::TViewPanel(QWidget *parent)
         if (!m_htmlViewQuiet)
             Q_EMIT HtmlEdited();
     });
-    const int web = m_pagePreview->addTab(m_ctlHTML, Text(5055));
-    const int html = m_pagePreview->addTab(m_memHTML, Text(5056));
-    m_pagePreview->widget(web)->setProperty("tabName", QStringLiteral("tabWebView"));
-    m_pagePreview->widget(html)->setProperty("tabName", QStringLiteral("tabHTML"));
+    // Each tab is a page of its own holding its one control.
+    const auto page = [this](const char *name, QWidget *content, const QString &caption) {
+        auto *tab = new QWidget;
+        tab->setObjectName(QLatin1String(name));
+        auto *box = new QVBoxLayout(tab);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->addWidget(content);
+        m_pagePreview->addTab(tab, caption);
+    };
+    page("tabWebView", m_ctlHTML, Text(5055));
+    page("tabHTML", m_memHTML, Text(5056));
 
     auto *lblPreStyle = new QLabel(Text(5081), this);
     lblPreStyle->setObjectName(QStringLiteral("lblPreStyle"));

@@ -395,6 +395,7 @@ void TBlockPanels::AddTitleRow(WebBlockKind kind, QWidget *title, const QString 
         button->setFixedSize(kButtonSize);
         button->setIcon(icon);
         button->setToolTip(HintWithKey(hint, key));
+        button->setProperty("hintSuffix", HintWithKey(hint, key).mid(Caption(hint).size()));
         button->setAccessibleName(Caption(hint));
         button->setProperty(kWhatsThisContext, whatsThis);
         // The keys act on the shown panel only: a hidden panel's shortcuts never fire.

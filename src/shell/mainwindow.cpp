@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "animation.h"
+#include "captions.h"
 #include "datafolder.h"
 #include "documents/choosepanel.h"
 #include "documents/pageexport.h"
@@ -20,6 +21,7 @@
 #include "texthelpers.h"
 #include "toolbar.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -33,6 +35,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -149,6 +152,9 @@ void TfrmMain::FormCreate()
                                  .scaled(title->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
 
+    AssignHelpContext();
+    StringEmUp();
+
     // The stage panels' events.
     connect(m_pnlChoose, &TChoosePanel::EntryOpened, this,
             [this](const PageFileEntry &entry) { m_documents->DoTemplate(entry.Path, entry.IsDocument); });
@@ -193,6 +199,45 @@ void TfrmMain::FormCreate()
     m_page.ClearPage();
     m_picToolbar->ShowHighlight(WorkStage::Choose);
     ChangeState(WorkStage::Choose);
+}
+
+void TfrmMain::StringEmUp()
+{
+    setWindowTitle(Text(Str::AppTitle));
+    for (const CaptionEntry &entry : Captions()) {
+        const QString name = QLatin1String(entry.Control);
+        const QString text = Text(entry.StringId);
+        if (entry.Hint) {
+            if (auto *widget = findChild<QWidget *>(name))
+                widget->setToolTip(text + widget->property("hintSuffix").toString());
+            continue;
+        }
+        if (auto *action = findChild<QAction *>(name)) {
+            action->setText(text);
+        } else if (auto *menu = findChild<QMenu *>(name)) {
+            menu->setTitle(text);
+        } else if (auto *label = findChild<QLabel *>(name)) {
+            label->setText(text);
+        } else if (auto *button = findChild<QAbstractButton *>(name)) {
+            button->setText(text);
+        } else if (auto *page = findChild<QWidget *>(name)) {
+            // A tab page shows its caption on its tab.
+            for (QWidget *up = page->parentWidget(); up; up = up->parentWidget()) {
+                if (auto *tabs = qobject_cast<QTabWidget *>(up)) {
+                    tabs->setTabText(tabs->indexOf(page), text);
+                    break;
+                }
+            }
+        }
+    }
+}
+
+void TfrmMain::AssignHelpContext()
+{
+    for (const HelpContextEntry &entry : HelpContexts()) {
+        if (QWidget *control = findChild<QWidget *>(QLatin1String(entry.Control)))
+            control->setProperty("helpContext", entry.Context);
+    }
 }
 
 void TfrmMain::CreateMenus()

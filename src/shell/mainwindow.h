@@ -77,6 +77,10 @@ private:
     void EnterBuild() override;
 
     void FormCreate();
+    /** Gives every control of the window its caption and hint from the string table. */
+    void StringEmUp();
+    /** Gives the controls that have a help topic its number. */
+    void AssignHelpContext();
     void CreateMenus();
     void ChangeState(WorkStage stage);
     void OpenSelectedEntry();

@@ -5,6 +5,8 @@
 #include "page/webpage.h"
 #include "servers/sendpanel.h"
 #include "shell/animation.h"
+#include "shell/captions.h"
+#include "shell/stringtable.h"
 #include "shell/datafolder.h"
 #include "shell/mainwindow.h"
 #include "shell/pavletreg.h"
@@ -13,7 +15,11 @@
 #include "shell/toolbar.h"
 #include "support/scriptedprompter.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -49,6 +55,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void opensOnChoose();
+    void captionsFromTheStringTable();
     void toolbarHitTest_data();
     void toolbarHitTest();
     void dogWalk();
@@ -116,6 +123,44 @@ void TestMainWindow::opensOnChoose()
     QVERIFY(m_frmMain->ChoosePanel()->isVisible());
     QVERIFY(QDir(DataFolder::GraphicsFolder()).exists());
     QCOMPARE(ReadSetting(Settings::PlaySounds), B("Yes"));
+}
+
+void TestMainWindow::captionsFromTheStringTable()
+{
+    // Controls that come with later parts of the window are not there yet.
+    const QStringList later{QStringLiteral("lblUpRotate1"), QStringLiteral("lblUpRotate2"),
+                            QStringLiteral("lblBuildBlocks"), QStringLiteral("lblDelete"),
+                            QStringLiteral("popMenWhatsThis"),
+                            // the full-screen button has its hint only where it works, on View
+                            QStringLiteral("imgView")};
+    for (const CaptionEntry &entry : Captions()) {
+        const QString name = QLatin1String(entry.Control);
+        const QString text = QString::fromLocal8Bit(LoadStr(entry.StringId));
+        QObject *control = m_frmMain->findChild<QObject *>(name);
+        if (later.contains(name))
+            continue;
+        QVERIFY2(control, qPrintable(name));
+        QString shown;
+        if (entry.Hint)
+            shown = qobject_cast<QWidget *>(control)->toolTip();
+        else if (auto *action = qobject_cast<QAction *>(control))
+            shown = action->text();
+        else if (auto *menu = qobject_cast<QMenu *>(control))
+            shown = menu->title();
+        else if (auto *label = qobject_cast<QLabel *>(control))
+            shown = label->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(control))
+            shown = button->text();
+        else if (auto *tabs = m_frmMain->findChild<QTabWidget *>(QStringLiteral("pagePreview")))
+            shown = tabs->tabText(tabs->indexOf(qobject_cast<QWidget *>(control)));
+        QVERIFY2(shown.startsWith(text), qPrintable(name + QStringLiteral(": ") + shown));
+    }
+    QVERIFY(m_frmMain->ShowRedPill(WorkStage::View));
+    QCOMPARE(m_frmMain->findChild<QWidget *>(QStringLiteral("imgView"))->toolTip(), QString::fromLocal8Bit(LoadStr(5059)));
+    // The e-mail panel's buttons read like the others.
+    QCOMPARE(m_frmMain->findChild<QWidget *>(QStringLiteral("spdEmailLeft"))->toolTip(), QStringLiteral("Align Left (Ctrl+L)"));
+    QCOMPARE(m_frmMain->findChild<QWidget *>(QStringLiteral("memHTML"))->property("helpContext").toInt(), 32);
+    QCOMPARE(m_frmMain->findChild<QWidget *>(QStringLiteral("pnlBlank"))->property("helpContext").toInt(), 12);
 }
 
 void TestMainWindow::toolbarHitTest_data()
