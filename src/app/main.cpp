@@ -55,6 +55,9 @@ int main(int argc, char *argv[])
     reg.CloseKey();
 
     TfrmMain frmMain;
+    const QStringList documents = line.Parser.positionalArguments();
+    if (!documents.isEmpty())
+        frmMain.SetCommandLineDocument(documents.front());
     frmMain.show();
     return QApplication::exec();
 }

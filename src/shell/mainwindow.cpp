@@ -37,6 +37,8 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QUrl>
+
+#include <utility>
 #include <QVBoxLayout>
 
 namespace {
@@ -421,6 +423,15 @@ void TfrmMain::UploadFilesChanged()
 void TfrmMain::EnterBuild()
 {
     ShowRedPill(WorkStage::Build);
+}
+
+void TfrmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_commandLineDocument.isEmpty())
+        return;
+    const QString path = std::exchange(m_commandLineDocument, QString());
+    m_documents->DoTemplate(path, true);
 }
 
 void TfrmMain::closeEvent(QCloseEvent *event)

@@ -43,6 +43,8 @@ public:
      * Returns false when a guard refused it: then nothing changed.
      */
     bool ShowRedPill(WorkStage stage);
+    /** A document named on the command line, opened on the Build stage when the window first shows. */
+    void SetCommandLineDocument(const QString &path) { m_commandLineDocument = path; }
     WorkStage CurrentStage() const { return m_currentStage; }
     int AskForSave() { return m_documents->AskForSave(); }
 
@@ -62,6 +64,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -101,6 +104,7 @@ private:
     bool m_htmlEdited = false;
     bool m_editorPresent = false;
     int m_magnifierPosition = 0;
+    QString m_commandLineDocument;
 
     TToolbar *m_picToolbar = nullptr;
     QStackedWidget *m_stages = nullptr;

@@ -72,6 +72,7 @@ private Q_SLOTS:
     void renameRefusals();
     void saveAdviceAndSoundsSwitch();
     void closeAsksOnce();
+    void documentFromTheCommandLine();
 
 private:
     QString Data(const QString &name) const { return m_dir->filePath(QStringLiteral("data/") + name); }
@@ -455,6 +456,24 @@ void TestMainWindow::closeAsksOnce()
     QVERIFY(m_frmMain->close());
     QVERIFY(QFile::exists(doc));
     QCOMPARE(m_person->Messages().size(), 2);
+}
+
+void TestMainWindow::documentFromTheCommandLine()
+{
+    const QString doc = DataFolder::SaveFolder() + QStringLiteral("/Named.pve");
+    WriteDocument(doc, "Named on the command line");
+    TfrmMain frmMain(m_person.get());
+    frmMain.SetCommandLineDocument(doc);
+    frmMain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frmMain));
+    QCOMPARE(frmMain.CurrentStage(), WorkStage::Build);
+    QCOMPARE(frmMain.Page().CurrentBlock(), 0);
+    QVERIFY(!frmMain.Page().Loading);
+    QCOMPARE(frmMain.windowTitle(), QStringLiteral("Pavlet Express - Named.pve"));
+    QTest::keyClicks(frmMain.findChild<QWidget *>(QStringLiteral("txtHeading")), QStringLiteral("!"));
+    QVERIFY(frmMain.Page().Modified);
+    QVERIFY(frmMain.Page().Block(0).As<HeadingBlock>()->Text.endsWith('!'));
+    frmMain.Page().Modified = false;
 }
 
 QTEST_MAIN(TestMainWindow)
