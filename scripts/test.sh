@@ -16,7 +16,7 @@ cmake --build --preset default -j "$JOBS"
 cmake --preset asan
 cmake --build --preset asan -j "$JOBS"
 cmake --preset fuzz
-cmake --build --preset fuzz -j "$JOBS"
+cmake --build --preset fuzz -j "$JOBS" --target fuzzers
 
 echo "== Fuzzing, ${FUZZ_SECONDS} s each"
 for fuzzer in build-fuzz/fuzz/fuzz_*; do
