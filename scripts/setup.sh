@@ -7,7 +7,7 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
 PACKAGES=(
   # build
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libgl-dev
   # pictures drawn as SVG and rendered at build time, the page logo made a GIF, sounds
   qt6-svg-dev fonts-dejavu-core netpbm qt6-multimedia-dev
