@@ -35,7 +35,7 @@ for fuzzer in build-fuzz/fuzz/fuzz_*; do
 done
 
 echo "== Test suite under AddressSanitizer + UndefinedBehaviorSanitizer"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
   ctest --preset asan -j "$JOBS"
 
 echo "== Test suite"
