@@ -199,7 +199,9 @@ bool TStackWidget::eventFilter(QObject *watched, QEvent *event)
 
 bool TStackWidget::BrickEvent(int kind, QEvent *event)
 {
-    const auto *mouse = static_cast<QMouseEvent *>(event);
+    const auto *mouse = dynamic_cast<QMouseEvent *>(event);
+    if (!mouse)
+        return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         if (mouse->button() != Qt::LeftButton)
@@ -230,7 +232,9 @@ bool TStackWidget::BrickEvent(int kind, QEvent *event)
 
 bool TStackWidget::SlotEvent(TWebBlock *picture, QEvent *event)
 {
-    const auto *mouse = static_cast<QMouseEvent *>(event);
+    const auto *mouse = dynamic_cast<QMouseEvent *>(event);
+    if (!mouse)
+        return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         if (mouse->button() != Qt::LeftButton || m_stack.BrickDrag())

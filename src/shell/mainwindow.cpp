@@ -456,8 +456,8 @@ void TfrmMain::closeEvent(QCloseEvent *event)
 
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_imgExit) {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
+    const auto *mouse = dynamic_cast<QMouseEvent *>(event);
+    if (watched == m_imgExit && mouse) {
         if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
             m_imgExit->setPixmap(QPixmap::fromImage(Picture(QStringLiteral("Exit_Dn"))));
             return true;
