@@ -9,6 +9,8 @@
 #include "html/viewpanel.h"
 #include "page/blockpanels.h"
 #include "page/buildpanel.h"
+#include "page/pictureimport.h"
+#include "page/stackwidget.h"
 #include "pavletreg.h"
 #include "paths.h"
 #include "qtprompter.h"
@@ -29,6 +31,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -153,6 +156,9 @@ void TfrmMain::FormCreate()
             title->setPixmap(QPixmap::fromImage(Picture(QLatin1String(picture)))
                                  .scaled(title->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
+
+    m_stackWidget = new TStackWidget(m_pnlBuild, m_blockPanels, &m_page);
+    connect(m_blockPanels, &TBlockPanels::BrowsePictureRequested, this, &TfrmMain::spdImgFileClick);
 
     AssignHelpContext();
     StringEmUp();
@@ -400,6 +406,7 @@ void TfrmMain::SetHtmlViewText(const QByteArray &html)
 void TfrmMain::PageReplaced()
 {
     m_blockPanels->SetPage(&m_page);
+    m_stackWidget->PageReplaced();
     m_pnlView->SetTitleText(m_page.Title);
     m_pnlView->FillStyles(m_styles, m_page.StyleIndex);
     m_pnlSend->SetLogo(m_page.ShowLogo);
@@ -470,4 +477,27 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 void TfrmMain::keyPressEvent(QKeyEvent *event)
 {
     QMainWindow::keyPressEvent(event);
+}
+
+void TfrmMain::spdImgFileClick()
+{
+    FileRequest request;
+    request.Filter = PictureChooserFilter();
+    request.Folder = DataFolder::GraphicsFolder();
+    request.MustExist = true;
+    const FileChoice choice = m_prompter->ChooseFile(request);
+    if (!choice.Confirmed || choice.Path.isEmpty())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const ImportedPicture picture = ImportPicture(choice.Path, DataFolder::HtmlFolder(), *m_prompter);
+    QApplication::restoreOverrideCursor();
+    if (!picture.Done)
+        return;
+    // Through the boxes, whose change handlers put the values into the block.
+    const std::pair<const char *, QString> fields[] = {
+        {"txtImgFileName", picture.FileName}, {"txtImgHeight", picture.Height}, {"txtImgWidth", picture.Width}};
+    for (const auto &[name, text] : fields) {
+        if (auto *box = m_blockPanels->findChild<QLineEdit *>(QLatin1String(name)))
+            box->setText(text);
+    }
 }

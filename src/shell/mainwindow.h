@@ -18,6 +18,7 @@ class TBlockPanels;
 class TBuildPanel;
 class TChoosePanel;
 class TSendPanel;
+class TStackWidget;
 class TToolbar;
 class TViewPanel;
 
@@ -55,6 +56,7 @@ public:
     TChoosePanel *ChoosePanel() const { return m_pnlChoose; }
     TBuildPanel *BuildPanel() const { return m_pnlBuild; }
     TBlockPanels *BlockPanels() const { return m_blockPanels; }
+    TStackWidget *StackWidget() const { return m_stackWidget; }
     TViewPanel *ViewPanel() const { return m_pnlView; }
     TSendPanel *SendPanel() const { return m_pnlSend; }
     TToolbar *Toolbar() const { return m_picToolbar; }
@@ -90,6 +92,8 @@ private:
     void GetTemplates();
     void SoundsClick(bool checked);
     QImage Picture(const QString &name) const;
+    /** The Image panel's browse button: a picture chosen, copied and measured. */
+    void spdImgFileClick();
 
     std::unique_ptr<Prompter> m_ownPrompter;
     Prompter *m_prompter;
@@ -113,6 +117,7 @@ private:
     TViewPanel *m_pnlView = nullptr;
     TSendPanel *m_pnlSend = nullptr;
     TBlockPanels *m_blockPanels = nullptr;
+    TStackWidget *m_stackWidget = nullptr;
     QLabel *m_imgView = nullptr;
     QLabel *m_imgExit = nullptr;
     QAction *m_externalPreview = nullptr;

@@ -3,6 +3,8 @@
 #include "page/webpage.h"
 #include "shell/animation.h"
 #include "shell/datafolder.h"
+#include "page/stackwidget.h"
+#include "page/webblockpicture.h"
 #include "shell/mainwindow.h"
 #include "shell/pavletreg.h"
 #include "shell/settings.h"
@@ -67,7 +69,7 @@ void TestScreenshots::everyStage()
 
     frmMain.Documents().DoTemplate(DataFolder::SaveFolder() + QStringLiteral("/Garden Club.pve"), true);
     QCOMPARE(frmMain.CurrentStage(), WorkStage::Build);
-    frmMain.BlockPanels()->LoadBlock(1, true);
+    QTest::mouseClick(frmMain.StackWidget()->SlotPicture(1), Qt::LeftButton); // the second of the four blocks
     shoot("build");
     QVERIFY(frmMain.ShowRedPill(WorkStage::View));
     shoot("view");

@@ -1,0 +1,116 @@
+#include "pictureimport.h"
+
+#include "pictures/picturecomponent.h"
+#include "shell/paths.h"
+#include "shell/prompter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kJpegQuality = 100;
+
+void Tell(Prompter &prompter, const QString &text)
+{
+    prompter.Message(MessageKind::Warning, text, MessageButtons::Ok);
+}
+
+/** Copies a file whole or not at all: a cut-short copy never takes the target's place. */
+bool CopyWhole(const QString &source, const QString &target, QString *error)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        *error = in.errorString();
+        return false;
+    }
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly)) {
+        *error = out.errorString();
+        return false;
+    }
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 got = in.read(buffer, sizeof buffer);
+        if (got < 0) {
+            *error = in.errorString();
+            out.cancelWriting();
+            return false;
+        }
+        if (got == 0)
+            break;
+        if (out.write(buffer, got) != got) {
+            *error = out.errorString();
+            out.cancelWriting();
+            return false;
+        }
+    }
+    if (!out.commit()) {
+        *error = out.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString PictureChooserFilter()
+{
+    return u"All Graphic Files|*.jpg;*.bmp;*.gif;*.pcx;*.png;*.pcd;*.tif;*.tga;*.eps|jpeg|*.jpg|bmp|*.bmp|"
+           u"gif|*.gif|pcx|*.pcx|png|*.png|pcd|*.pcd|tif|*.tif|tga|*.tga|eps|*.eps"_s;
+}
+
+QString PictureDestination(const QString &chosen, const QString &htmlFolder)
+{
+    QString name = QFileInfo(chosen).fileName();
+    name.remove(u' ');
+    return JoinPath(JoinPath(htmlFolder, u"graphics"_s), name.toLower());
+}
+
+ImportedPicture ImportPicture(const QString &chosen, const QString &htmlFolder, Prompter &prompter)
+{
+    ImportedPicture result;
+    // Read before anything is copied, so that a picture we cannot use changes nothing.
+    const PictureResult picture = ReadPicture(chosen);
+    if (!picture.ok()) {
+        Tell(prompter, u"The picture \"%1\" cannot be used: %2 The image block is unchanged."_s.arg(
+                           QDir::toNativeSeparators(chosen),
+                           picture.Error.isEmpty() ? u"it could not be read."_s : picture.Error));
+        return result;
+    }
+
+    QString used = PictureDestination(chosen, htmlFolder);
+    QDir().mkpath(QFileInfo(used).absolutePath());
+    if (QFileInfo(chosen).absoluteFilePath() != QFileInfo(used).absoluteFilePath()) {
+        QString error;
+        if (!CopyWhole(chosen, used, &error)) {
+            Tell(prompter, u"The picture could not be copied to \"%1\": %2 The image block is unchanged."_s.arg(
+                               QDir::toNativeSeparators(used), error));
+            return result;
+        }
+    }
+
+    const QString suffix = QFileInfo(used).suffix().toUpper();
+    if (suffix != u"JPG"_s && suffix != u"GIF"_s) {
+        const QString base = QFileInfo(used).completeSuffix().isEmpty() ? used : StripExtension(used);
+        const QString jpeg = base + u".jpg"_s;
+        QString error;
+        if (WriteJpeg(picture.Image, jpeg, kJpegQuality, &error)) {
+            used = jpeg;
+        } else {
+            // The page can still show the copy as it came.
+            Tell(prompter, u"The picture could not be made into a JPEG (%1); the copy \"%2\" is used as it is."_s.arg(
+                               error, QDir::toNativeSeparators(used)));
+        }
+    }
+
+    result.Done = true;
+    result.FileName = QDir::toNativeSeparators(QDir(htmlFolder).relativeFilePath(used));
+    result.Height = QString::number(picture.Image.height());
+    result.Width = QString::number(picture.Image.width());
+    return result;
+}

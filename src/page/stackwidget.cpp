@@ -1,0 +1,391 @@
+#include "stackwidget.h"
+
+#include "page/blockpanels.h"
+#include "page/buildpanel.h"
+#include "page/webblockpicture.h"
+#include "page/webpage.h"
+#include "shell/animation.h"
+#include "shell/resources.h"
+#include "shell/soundplayer.h"
+#include "shell/stringtable.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using SC = StackController;
+
+const std::array<const char *, WebBlockKindCount> kBrickPictures = {"Para", "Link", "Image", "Heading", "Email", "Line"};
+const std::array<const char *, WebBlockKindCount> kKindNames = {"Paragraph", "Link", "Image", "Heading", "E-mail",
+                                                               "Line"};
+constexpr int kFirstPanelHelp = 12; // the panels' help contexts, 12..17 in kind order
+
+constexpr int kSlideMs = 10;
+constexpr int kScrollMs = 250;
+constexpr int kShredderMs = 125;
+constexpr int kHintShownMs = 1000;
+constexpr int kHintHiddenMs = 500;
+
+QCursor CursorFromResource(const QString &name, Qt::CursorShape fallback)
+{
+    const CursorResource cursor = LoadCursorResource(name);
+    if (cursor.isNull())
+        return QCursor(fallback);
+    return QCursor(QPixmap::fromImage(cursor.Image), cursor.HotSpot.x(), cursor.HotSpot.y());
+}
+
+bool LeftAloneHeld(const QMouseEvent *mouse)
+{
+    return mouse->buttons() == Qt::LeftButton
+           && !(mouse->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+}
+
+const QString kSlotTip = u"Click to fill in this Web Block; drag it up or down to move it, or onto the "
+                         u"shredder to delete it.\nKeys: Alt+Up / Alt+Down select, Alt+Shift+Up / "
+                         u"Alt+Shift+Down move, Alt+Delete shreds."_s;
+
+} // namespace
+
+QString TStackWidget::AddShortcut(WebBlockKind kind)
+{
+    return u"Alt+%1"_s.arg(int(kind) + 1);
+}
+
+TStackWidget::TStackWidget(TBuildPanel *build, TBlockPanels *panels, WebPage *page)
+    : QObject(build)
+    , m_stack(nullptr)
+    , m_build(build)
+    , m_panels(panels)
+    , m_toolBox(build->pnlToolBox())
+    , m_timAnim(new QTimer(this))
+    , m_timUp(new QTimer(this))
+    , m_timDown(new QTimer(this))
+    , m_timShredder(new QTimer(this))
+    , m_timInit(new QTimer(this))
+{
+    m_timAnim->setObjectName(u"timAnim"_s);
+    m_timUp->setObjectName(u"timUp"_s);
+    m_timDown->setObjectName(u"timDown"_s);
+    m_timShredder->setObjectName(u"timShredder"_s);
+    m_timInit->setObjectName(u"timInit"_s);
+
+    // The palette: six bricks at home, with the open hand over them.
+    const QCursor open = CursorFromResource(u"Hand_Open"_s, Qt::OpenHandCursor);
+    for (int kind = 0; kind < WebBlockKindCount; ++kind) {
+        auto *brick = new QLabel(m_toolBox);
+        brick->setObjectName(BrickName(WebBlockKind(kind)));
+        brick->setPixmap(QPixmap::fromImage(LoadBitmapResource(QLatin1String(kBrickPictures[size_t(kind)]))));
+        brick->setGeometry(SC::PaletteX, SC::BrickHomeTop(kind), SC::PictureWidth, SC::PictureHeight);
+        brick->setProperty("Tag", SC::BrickHomeTop(kind));
+        brick->setProperty("whatsThisContext", kFirstPanelHelp + kind);
+        brick->setCursor(open);
+        brick->setToolTip(u"%1 Web Block: drag it into the stack on the right, or press %2 to add one below "
+                          u"the selected block."_s.arg(QLatin1String(kKindNames[size_t(kind)]),
+                                                       AddShortcut(WebBlockKind(kind))));
+        brick->installEventFilter(this);
+        m_bricks[size_t(kind)] = brick;
+    }
+
+    // The shredder under the palette.
+    auto *lblDelete = new QLabel(QString::fromLocal8Bit(LoadStr(5053)), m_toolBox);
+    lblDelete->setObjectName(u"lblDelete"_s);
+    lblDelete->setGeometry(2, 222, 94, 16);
+    m_imgShredderBack = new QLabel(m_toolBox);
+    m_imgShredderBack->setObjectName(u"imgShredderBack"_s);
+    m_imgShredderBack->setPixmap(QPixmap::fromImage(LoadBitmapResource(u"Page_BuzzBack"_s)));
+    m_imgShredderBack->setGeometry(-10, 248, 96, 24);
+    m_imgShredderBack->setToolTip(u"Drop a Web Block here to delete it (or select it and press Alt+Delete)."_s);
+    m_imgShredder = new QLabel(m_toolBox);
+    m_imgShredder->setObjectName(u"imgShredder"_s);
+    m_imgShredder->setGeometry(7, 238, 78, 34);
+    m_imgShredder->hide();
+
+    // The stack's scroll bar, between the palette and the stack.
+    m_scrollBar = new QScrollBar(Qt::Vertical, m_toolBox);
+    m_scrollBar->setObjectName(u"ScrollBar1"_s);
+    m_scrollBar->setGeometry(SC::StackX - 18, 1, 16, SC::SlotTop(SC::VisibleSlots - 1) + SC::PictureHeight - 1);
+    m_scrollBar->setPageStep(SC::VisibleSlots);
+    m_scrollBar->hide();
+    connect(m_scrollBar, &QScrollBar::valueChanged, this, [this](int value) {
+        if (m_syncing)
+            return;
+        m_toolBox->setUpdatesEnabled(false);
+        m_stack.ScrollTo(value);
+        Sync();
+        m_toolBox->setUpdatesEnabled(true);
+    });
+
+    // What the builder asks of the window.
+    auto &hooks = m_stack.Callbacks();
+    hooks.PlaySound = [](const QString &name) { PlaySoundResource(name); };
+    hooks.ShowBlock = [this](int index, bool moveFocus) { m_panels->LoadBlock(index, moveFocus); };
+    hooks.ShowBlank = [this] { m_panels->ShowPanel(-1); };
+    hooks.BlockAdded = [this] { StopHint(); };
+
+    connect(m_timAnim, &QTimer::timeout, this, [this] { m_stack.SlideTick(); Sync(); });
+    connect(m_timUp, &QTimer::timeout, this, [this] { m_stack.ScrollUpTick(); Sync(); });
+    connect(m_timDown, &QTimer::timeout, this, [this] { m_stack.ScrollDownTick(); Sync(); });
+    connect(m_timShredder, &QTimer::timeout, this, [this] { m_stack.ShredderTick(); Sync(); });
+
+    // The hint blinks until the first block comes into the stack.
+    m_hint = build->findChild<QLabel *>(u"lblBuildRight"_s);
+    m_timInit->setSingleShot(true);
+    connect(m_timInit, &QTimer::timeout, this, &TStackWidget::BlinkHint);
+    if (m_hint && Animation::SpeedFactor() > 0) // no blinking when animations run instantly
+        m_timInit->start(Animation::Interval(kHintShownMs));
+
+    CreateShortcuts();
+    m_stack.SetPage(page);
+    Sync();
+}
+
+TStackWidget::~TStackWidget()
+{
+    Hold(false);
+}
+
+TWebBlock *TStackWidget::SlotPicture(int slot) const
+{
+    return slot >= 0 && slot < int(m_slots.size()) ? m_slots[size_t(slot)] : nullptr;
+}
+
+void TStackWidget::PageReplaced()
+{
+    if (m_dragged)
+        m_dragged->deleteLater();
+    m_stack.PageReplaced();
+    Sync();
+}
+
+void TStackWidget::CreateShortcuts()
+{
+    auto add = [this](const QKeySequence &key, auto action) {
+        auto *shortcut = new QShortcut(key, m_build);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, action] {
+            action();
+            Sync();
+        });
+    };
+    for (int kind = 0; kind < WebBlockKindCount; ++kind)
+        add(QKeySequence(AddShortcut(WebBlockKind(kind))), [this, kind] { m_stack.AddBlockBelowCurrent(WebBlockKind(kind)); });
+    add(QKeySequence(Qt::ALT | Qt::Key_Up), [this] { m_stack.SelectNeighbour(-1); });
+    add(QKeySequence(Qt::ALT | Qt::Key_Down), [this] { m_stack.SelectNeighbour(+1); });
+    add(QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Up), [this] { m_stack.MoveCurrentBlock(-1); });
+    add(QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Down), [this] { m_stack.MoveCurrentBlock(+1); });
+    add(QKeySequence(Qt::ALT | Qt::Key_Delete), [this] { m_stack.ShredCurrentBlock(); });
+}
+
+bool TStackWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    for (int kind = 0; kind < WebBlockKindCount; ++kind) {
+        if (watched == m_bricks[size_t(kind)])
+            return BrickEvent(kind, event);
+    }
+    if (auto *picture = qobject_cast<TWebBlock *>(watched))
+        return SlotEvent(picture, event);
+    return QObject::eventFilter(watched, event);
+}
+
+bool TStackWidget::BrickEvent(int kind, QEvent *event)
+{
+    const auto *mouse = dynamic_cast<QMouseEvent *>(event);
+    if (!mouse)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        Hold(true);
+        m_stack.BrickPressed(kind);
+        return true;
+    case QEvent::MouseMove:
+        if (!LeftAloneHeld(mouse))
+            return false;
+        if (m_stack.BrickMoved(kind, mouse->position().toPoint())) {
+            Sync();
+            MovePointerToGrab(m_bricks[size_t(kind)]);
+        }
+        Sync();
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        m_stack.BrickReleased(kind);
+        Hold(false);
+        Sync();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TStackWidget::SlotEvent(TWebBlock *picture, QEvent *event)
+{
+    const auto *mouse = dynamic_cast<QMouseEvent *>(event);
+    if (!mouse)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (mouse->button() != Qt::LeftButton || m_stack.BrickDrag())
+            return false;
+        Hold(true);
+        m_stack.SlotPressed(picture->SlotIndex);
+        return true;
+    case QEvent::MouseMove: {
+        if (!LeftAloneHeld(mouse))
+            return false;
+        if (m_stack.SlotMoved(picture->SlotIndex, mouse->position().toPoint())) {
+            // The picture under the mouse is carried; a fresh one takes its slot.
+            const int slot = picture->SlotIndex;
+            auto *fresh = new TWebBlock(m_toolBox);
+            fresh->setToolTip(kSlotTip);
+            fresh->installEventFilter(this);
+            fresh->BlockIndex = picture->BlockIndex;
+            fresh->SlotIndex = slot;
+            fresh->move(picture->pos());
+            fresh->show();
+            m_slots[size_t(slot)] = fresh;
+            m_dragged = picture;
+            Sync();
+            MovePointerToGrab(picture);
+        }
+        Sync();
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        const bool dragging = m_stack.BlockDrag();
+        if (dragging) {
+            m_stack.SlotReleased();
+            if (m_dragged) {
+                m_dragged->hide();
+                m_dragged->deleteLater();
+            }
+        } else {
+            m_stack.SlotReleased();
+            if (picture->rect().contains(mouse->position().toPoint()))
+                m_stack.SlotClicked(picture->SlotIndex);
+        }
+        Hold(false);
+        Sync();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void TStackWidget::MovePointerToGrab(QWidget *picture)
+{
+    QCursor::setPos(picture->mapToGlobal(SC::GrabPoint));
+}
+
+void TStackWidget::Hold(bool holding)
+{
+    if (holding == m_holding)
+        return;
+    m_holding = holding;
+    if (holding)
+        QApplication::setOverrideCursor(CursorFromResource(u"Hand_Closed"_s, Qt::ClosedHandCursor));
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void TStackWidget::SyncTimer(QTimer *timer, bool on, int milliseconds)
+{
+    if (on && !timer->isActive())
+        timer->start(Animation::Interval(milliseconds));
+    else if (!on && timer->isActive())
+        timer->stop();
+}
+
+void TStackWidget::Sync()
+{
+    m_syncing = true;
+    // Bricks.
+    for (int kind = 0; kind < WebBlockKindCount; ++kind)
+        m_bricks[size_t(kind)]->move(m_stack.BrickPos(kind));
+    if (m_stack.DraggedBrick() >= 0)
+        m_bricks[size_t(m_stack.DraggedBrick())]->raise();
+
+    // The stack: at most eight pictures, slot i showing block first + i.
+    const int count = m_stack.SlotCount();
+    while (int(m_slots.size()) > count) {
+        TWebBlock *gone = m_slots.back();
+        m_slots.pop_back();
+        gone->hide();
+        gone->deleteLater();
+    }
+    while (int(m_slots.size()) < count) {
+        auto *picture = new TWebBlock(m_toolBox);
+        picture->setToolTip(kSlotTip);
+        picture->installEventFilter(this);
+        picture->show();
+        m_slots.push_back(picture);
+    }
+    for (int slot = 0; slot < count; ++slot) {
+        TWebBlock *picture = m_slots[size_t(slot)];
+        picture->BlockIndex = m_stack.BlockIndex(slot);
+        picture->SlotIndex = slot;
+        picture->ShowKind(m_stack.SlotKind(slot), slot == m_stack.HighlightedSlot());
+        picture->move(SC::StackX, SC::SlotTop(slot));
+    }
+    if (m_dragged && m_stack.BlockDrag()) {
+        m_dragged->move(m_stack.DraggedBlockPos());
+        m_dragged->ShowKind(m_dragged->Kind(), true);
+        m_dragged->raise();
+    }
+    if (m_stack.BrickDrag() || m_stack.BlockDrag()) {
+        m_imgShredderBack->raise();
+        m_imgShredder->raise();
+    }
+
+    // The shredder.
+    const int frame = m_stack.ShredderFrame();
+    if (frame >= 0) {
+        m_imgShredder->setPixmap(QPixmap::fromImage(LoadBitmapResource(u"Page_Buzz%1"_s.arg(frame + 1))));
+        m_imgShredder->show();
+        m_imgShredder->raise();
+        m_imgShredder->repaint();
+    } else if (m_imgShredder->isVisible()) {
+        m_imgShredder->hide();
+        m_imgShredderBack->raise();
+    }
+
+    // The scroll bar.
+    m_scrollBar->setRange(0, m_stack.ScrollMaximum());
+    m_scrollBar->setValue(m_stack.ScrollPosition());
+    m_scrollBar->setVisible(m_stack.ScrollBarVisible());
+    m_scrollBar->setEnabled(m_stack.ScrollBarVisible());
+    m_syncing = false;
+
+    SyncTimer(m_timAnim, m_stack.SlideTimerOn(), kSlideMs);
+    SyncTimer(m_timUp, m_stack.ScrollUpTimerOn(), kScrollMs);
+    SyncTimer(m_timDown, m_stack.ScrollDownTimerOn(), kScrollMs);
+    SyncTimer(m_timShredder, m_stack.ShredderTimerOn(), kShredderMs);
+}
+
+void TStackWidget::BlinkHint()
+{
+    m_hint->setVisible(!m_hint->isVisible());
+    m_timInit->start(Animation::Interval(m_hint->isVisible() ? kHintShownMs : kHintHiddenMs));
+}
+
+void TStackWidget::StopHint()
+{
+    m_timInit->stop();
+    if (m_hint)
+        m_hint->show();
+}
