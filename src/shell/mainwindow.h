@@ -20,6 +20,7 @@ class TChoosePanel;
 class TSendPanel;
 class TToolbar;
 class TViewPanel;
+class TExecFile;
 
 /**
  * The main window: one fixed-size window that walks a person through the stages Choose,
@@ -59,8 +60,11 @@ public:
     TSendPanel *SendPanel() const { return m_pnlSend; }
     TToolbar *Toolbar() const { return m_picToolbar; }
     bool StageChanging() const { return m_stageChanging; }
-    /** The person changed the HTML by hand and confirmed it. */
-    void SetHtmlEdited(bool edited) { m_htmlEdited = edited; }
+    /** Shows a web address in the person's browser, through a redirect page. */
+    void OpenWebAddress(const QByteArray &address);
+    TExecFile &ExecFile() const { return *m_execFile; }
+    /** Whether the preview fills the window. */
+    bool FullWindowPreview() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -89,6 +93,13 @@ private:
     void OpenSelectedEntry();
     void GetTemplates();
     void SoundsClick(bool checked);
+    void ExternalPreview1Click();
+    void ExecFileFail();
+    void btnEditStyleClick();
+    void imgViewClick();
+    /** Where the viewer goes in the full-window preview: all of the window above the bottom bar. */
+    QRect FullWindowViewerRect() const;
+    void ShowViewPicture(const char *name);
     QImage Picture(const QString &name) const;
 
     std::unique_ptr<Prompter> m_ownPrompter;
@@ -101,7 +112,6 @@ private:
     WorkStage m_currentStage = WorkStage::Choose;
     bool m_stageChanging = false;
     bool m_templateOpening = false;
-    bool m_htmlEdited = false;
     bool m_editorPresent = false;
     int m_magnifierPosition = 0;
     QString m_commandLineDocument;
@@ -114,6 +124,9 @@ private:
     TSendPanel *m_pnlSend = nullptr;
     TBlockPanels *m_blockPanels = nullptr;
     QLabel *m_imgView = nullptr;
+    QWidget *m_pnlMain = nullptr;
+    QWidget *m_pnlLower = nullptr;
+    TExecFile *m_execFile = nullptr;
     QLabel *m_imgExit = nullptr;
     QAction *m_externalPreview = nullptr;
     QAction *m_sounds = nullptr;

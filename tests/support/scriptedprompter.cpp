@@ -1,8 +1,20 @@
 #include "scriptedprompter.h"
 
+#include <algorithm>
+
 int ScriptedPrompter::Message(MessageKind kind, const QString &text, MessageButtons buttons)
 {
     Log.append({QStringLiteral("message"), kind, buttons, text, {}});
+    if (m_messages.isEmpty()) {
+        Unanswered.append(text);
+        return Answer::Cancel;
+    }
+    return m_messages.dequeue();
+}
+
+int ScriptedPrompter::Question(const QString &title, const QString &text, MessageButtons buttons)
+{
+    Log.append({QStringLiteral("message"), MessageKind::Confirm, buttons, text, {}, title});
     if (m_messages.isEmpty()) {
         Unanswered.append(text);
         return Answer::Cancel;
@@ -48,6 +60,21 @@ bool ScriptedPrompter::SaveAdvice()
         return false;
     }
     return m_advice.dequeue();
+}
+
+AlertReply ScriptedPrompter::HtmlChangeAlert()
+{
+    Log.append({QStringLiteral("alert"), MessageKind::Plain, MessageButtons::YesNo, QString(), {}});
+    if (m_alerts.isEmpty()) {
+        Unanswered.append(QStringLiteral("HTML change alert"));
+        return {};
+    }
+    return m_alerts.dequeue();
+}
+
+int ScriptedPrompter::AlertsShown() const
+{
+    return int(std::count_if(Log.begin(), Log.end(), [](const Asked &asked) { return asked.What == QLatin1String("alert"); }));
 }
 
 QStringList ScriptedPrompter::Messages() const
