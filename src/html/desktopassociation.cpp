@@ -162,7 +162,12 @@ QStringList ExpandDesktopExec(const QString &exec, const QString &file)
 
 std::optional<LaunchCommand> AssociatedCommand(const QString &file)
 {
-    const QString mimeType = QMimeDatabase().mimeTypeForFile(file, QMimeDatabase::MatchExtension).name();
+    QString mimeType = QMimeDatabase().mimeTypeForFile(file, QMimeDatabase::MatchExtension).name();
+    // Without the desktop's type database the pages the program writes are still known.
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    if ((mimeType.isEmpty() || mimeType == QLatin1String("application/octet-stream"))
+        && (suffix == QLatin1String("html") || suffix == QLatin1String("htm")))
+        mimeType = QStringLiteral("text/html");
     for (const QString &id : DefaultApplications(mimeType)) {
         const QString desktop = DesktopFile(id);
         if (desktop.isEmpty())

@@ -16,6 +16,9 @@ public:
     enum class TWaitStyle { wRegular, wSuspend };
     enum class TWindowStyle { wsNorm, wsMinimize, wsMaximize, wsHide, wsMinNoActivate, wsShowNoActivate };
     enum class TPriority { pcNormal, pcIdle, pcHigh, pcRealTime };
+    Q_ENUM(TWaitStyle)
+    Q_ENUM(TWindowStyle)
+    Q_ENUM(TPriority)
 
     explicit TExecFile(QObject *parent = nullptr);
 
