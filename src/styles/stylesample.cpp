@@ -16,7 +16,7 @@ PageStyle FreshWizardStyle()
 
 QByteArray StyleSampleHtml(const PageStyle &style)
 {
-    const auto line = [](StyleColour colour, int word, const char *before) {
+    const auto line = [](StyleColour colour, int word, const char *before) -> QByteArray {
         return QByteArray(before) + "<FONT COLOR=\"" + ColorToHtml(colour) + "\"> " + LoadStr(word) + " </FONT>\r\n";
     };
     QByteArray html = "<HTML>\r\n<BODY";
