@@ -251,7 +251,7 @@ TfrmStyleWiz::TfrmStyleWiz(const StyleList &styles, Prompter &prompter, const QS
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_pages, 1);
     layout->addLayout(buttons);
-    setFixedSize(520, 380);
+    setFixedSize(540, 420);
 
     // FormCreate: a fresh style, mode Add, the first page.
     ClearStyle();
