@@ -440,7 +440,8 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_pnlMain && event->type() == QEvent::Resize && FullWindowPreview())
         m_pnlView->MoveViewerOnto(m_pnlMain, FullWindowViewerRect());
-    if (watched == m_imgView && m_currentStage == WorkStage::View && m_pnlView->WebTabActive()) {
+    const bool mouseEvent = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease;
+    if (watched == m_imgView && mouseEvent && m_currentStage == WorkStage::View && m_pnlView->WebTabActive()) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
             ShowViewPicture(FullWindowPreview() ? "Min_Dn" : "Max_Dn");
@@ -453,7 +454,7 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    if (watched == m_imgExit) {
+    if (watched == m_imgExit && mouseEvent) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
             m_imgExit->setPixmap(QPixmap::fromImage(Picture(QStringLiteral("Exit_Dn"))));
