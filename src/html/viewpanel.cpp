@@ -1,7 +1,13 @@
 #include "viewpanel.h"
 
+#include "html/previewfile.h"
+#include "page/webpage.h"
 #include "render/htmlviewer.h"
+#include "shell/datafolder.h"
+#include "shell/prompter.h"
+#include "shell/settings.h"
 #include "shell/stringtable.h"
+#include "styles/stylelist.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -34,6 +40,7 @@ QByteArray ToPageText(const QString &shown)
 TViewPanel::TViewPanel(QWidget *parent)
     : QWidget(parent)
     , m_pagePreview(new QTabWidget(this))
+    , m_tabWebView(new QWidget)
     , m_ctlHTML(new THtmlViewer)
     , m_memHTML(new QPlainTextEdit)
     , m_txtTitle(new QLineEdit(this))
@@ -46,40 +53,42 @@ TViewPanel::TViewPanel(QWidget *parent)
     auto *pnlTitle = new QLabel(Text(5058), this);
     pnlTitle->setObjectName(QStringLiteral("pnlTitle"));
     m_txtTitle->setObjectName(QStringLiteral("txtTitle"));
-    connect(m_txtTitle, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (!m_titleQuiet)
-            Q_EMIT TitleEdited(text.toLocal8Bit());
-    });
+    connect(m_txtTitle, &QLineEdit::textChanged, this, &TViewPanel::txtTitleChange);
 
     m_pagePreview->setObjectName(QStringLiteral("pagePreview"));
     m_ctlHTML->setObjectName(QStringLiteral("ctlHTML"));
+    m_ctlHTML->SetDefaultBackground(QColor(0xC0, 0xC0, 0xC0));
+    m_ctlHTML->SetDefaultFontName(QStringLiteral("Times New Roman"));
+    m_ctlHTML->SetDefaultFixedFontName(QStringLiteral("Courier New"));
     m_memHTML->setObjectName(QStringLiteral("memHTML"));
     m_memHTML->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_memHTML->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont fixed(QStringLiteral("Courier New"));
     fixed.setStyleHint(QFont::Monospace);
     m_memHTML->setFont(fixed);
-    connect(m_memHTML, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_htmlViewQuiet)
-            Q_EMIT HtmlEdited();
-    });
+    connect(m_memHTML, &QPlainTextEdit::textChanged, this, &TViewPanel::memHTMLChange);
     // Each tab is a page of its own holding its one control.
-    const auto page = [this](const char *name, QWidget *content, const QString &caption) {
-        auto *tab = new QWidget;
+    const auto page = [this](QWidget *tab, const char *name, QWidget *content, const QString &caption) {
         tab->setObjectName(QLatin1String(name));
         auto *box = new QVBoxLayout(tab);
         box->setContentsMargins(0, 0, 0, 0);
         box->addWidget(content);
         m_pagePreview->addTab(tab, caption);
     };
-    page("tabWebView", m_ctlHTML, Text(5055));
-    page("tabHTML", m_memHTML, Text(5056));
+    page(m_tabWebView, "tabWebView", m_ctlHTML, Text(5055));
+    page(new QWidget, "tabHTML", m_memHTML, Text(5056));
+    connect(m_pagePreview, &QTabWidget::currentChanged, this, &TViewPanel::pagePreviewChange);
 
     auto *lblPreStyle = new QLabel(Text(5081), this);
     lblPreStyle->setObjectName(QStringLiteral("lblPreStyle"));
     m_lstStyles->setObjectName(QStringLiteral("lstStyles"));
     m_lstStyles->setProperty("helpContext", 31);
-    connect(m_lstStyles, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { Q_EMIT StyleChosen(m_lstStyles->row(item)); });
+    connect(m_lstStyles, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (m_page && row >= 0)
+            m_page->StyleIndex = row;
+        if (!m_stylesQuiet && row >= 0)
+            lstStylesClick();
+    });
     auto *btnEditStyle = new QPushButton(Text(5057), this);
     btnEditStyle->setObjectName(QStringLiteral("btnEditStyle"));
     connect(btnEditStyle, &QPushButton::clicked, this, &TViewPanel::EditStylesRequested);
@@ -98,6 +107,13 @@ TViewPanel::TViewPanel(QWidget *parent)
     m_lstStyles->setFixedWidth(130);
 }
 
+void TViewPanel::SetContext(WebPage *page, const StyleList *styles, Prompter *prompter)
+{
+    m_page = page;
+    m_styles = styles;
+    m_prompter = prompter;
+}
+
 QByteArray TViewPanel::HtmlText() const
 {
     return ToPageText(m_memHTML->toPlainText());
@@ -112,9 +128,66 @@ void TViewPanel::SetHtmlText(const QByteArray &html)
     m_htmlViewQuiet = false;
 }
 
-void TViewPanel::ShowRover(const QString &htmlFolder)
+void TViewPanel::ShowRover()
 {
-    m_ctlHTML->LoadFromString(HtmlText(), htmlFolder);
+    m_refreshingPreview = true;
+    if (SelectedStyle() < 0)
+        SelectStyle(0);
+    AddBodyDef();
+    const QString htmlFolder = DataFolder::HtmlFolder();
+    const QString file = PreviewFilePath(htmlFolder);
+    if (SaveFromHTML(file))
+        m_ctlHTML->LoadFromFile(file);
+    // What stays on show: the text with its DIVs as Ps, which the viewer aligns.
+    m_ctlHTML->LoadFromString(PreviewVariant(HtmlText()), htmlFolder);
+    m_htmlEdited = false;
+    m_refreshingPreview = false;
+}
+
+void TViewPanel::ShowTextUnchanged()
+{
+    m_ctlHTML->LoadFromString(HtmlText(), DataFolder::HtmlFolder());
+}
+
+void TViewPanel::SetHTMLView()
+{
+    ReturnViewer();
+    m_pagePreview->setCurrentIndex(0);
+    m_ctlHTML->show();
+    m_ctlHTML->raise();
+    // The page is laid out anew at the viewer's real size once the stage shows: start at its top.
+    m_ctlHTML->verticalScrollBar()->setValue(0);
+}
+
+bool TViewPanel::SaveFromHTML(const QString &path, QString *error) const
+{
+    return ::SaveFromHTML(path, HtmlText(), error);
+}
+
+void TViewPanel::pagePreviewChange(int index)
+{
+    // Back on "Web": the text as it stands now, without writing a file or applying the style.
+    if (index == 0)
+        m_ctlHTML->LoadFromString(PreviewVariant(HtmlText()), DataFolder::HtmlFolder());
+}
+
+void TViewPanel::memHTMLChange()
+{
+    if (m_htmlViewQuiet || m_undoingHtmlEdit || m_htmlEdited || !m_prompter)
+        return;
+    if (IsSwitchedOff(Settings::ShowHTMLWarning))
+        return;
+    const AlertReply reply = m_prompter->HtmlChangeAlert();
+    if (reply.DontShowAgain)
+        WriteSetting(Settings::ShowHTMLWarning, "No");
+    if (reply.Reply == Answer::Yes) {
+        m_htmlEdited = true;
+        return;
+    }
+    // Refused: the text goes back to what it was before this one change.
+    m_undoingHtmlEdit = true;
+    m_memHTML->undo();
+    m_undoingHtmlEdit = false;
 }
 
 void TViewPanel::SetTitleText(const QByteArray &title)
@@ -124,13 +197,46 @@ void TViewPanel::SetTitleText(const QByteArray &title)
     m_titleQuiet = false;
 }
 
-void TViewPanel::FillStyles(const StyleList &styles, int selected)
+void TViewPanel::txtTitleChange(const QString &text)
 {
+    if (m_titleQuiet || !m_page || m_page->Loading)
+        return;
+    const QByteArray title = text.toLocal8Bit();
+    m_page->SetTitle(title);
+    // The preview is not refreshed: the title is not shown in it.
+    SetHtmlText(ReplaceTitle(HtmlText(), title));
+}
+
+void TViewPanel::ShowStyles()
+{
+    m_stylesQuiet = true;
     m_lstStyles->clear();
-    m_lstStyles->addItem(Text(31));
-    for (const PageStyle &style : styles)
-        m_lstStyles->addItem(QString::fromLocal8Bit(style.Name));
-    m_lstStyles->setCurrentRow(selected >= 0 && selected < m_lstStyles->count() ? selected : 0);
+    m_lstStyles->addItem(Text(Str::StyleNone));
+    if (m_styles) {
+        for (const PageStyle &style : *m_styles)
+            m_lstStyles->addItem(QString::fromLocal8Bit(style.Name));
+    }
+    m_lstStyles->setCurrentRow(-1);
+    m_stylesQuiet = false;
+}
+
+void TViewPanel::SelectStyle(int entry)
+{
+    m_stylesQuiet = true;
+    m_lstStyles->setCurrentRow(entry >= 0 && entry < m_lstStyles->count() ? entry : 0);
+    m_stylesQuiet = false;
+}
+
+bool TViewPanel::SelectStyleByName(const QByteArray &name)
+{
+    const QString wanted = QString::fromLocal8Bit(name);
+    for (int row = 0; row < m_lstStyles->count(); ++row) {
+        if (m_lstStyles->item(row)->text().compare(wanted, Qt::CaseInsensitive) == 0) {
+            SelectStyle(row);
+            return true;
+        }
+    }
+    return false;
 }
 
 int TViewPanel::SelectedStyle() const
@@ -138,9 +244,55 @@ int TViewPanel::SelectedStyle() const
     return m_lstStyles->currentRow();
 }
 
-void TViewPanel::ShowWebTab()
+void TViewPanel::AddBodyDef()
 {
-    m_pagePreview->setCurrentIndex(0);
-    // The page is laid out anew at the viewer's real size once the stage shows: start at its top.
-    m_ctlHTML->verticalScrollBar()->setValue(0);
+    const int entry = SelectedStyle();
+    if (entry < 0)
+        return;
+    const QByteArray tag = m_styles ? BodyTagFor(*m_styles, entry) : QByteArray("<BODY>");
+    SetHtmlText(ApplyBodyTag(HtmlText(), tag));
+    if (!m_refreshingPreview)
+        ShowRover();
+}
+
+void TViewPanel::lstStylesClick()
+{
+    if (m_page && m_page->Loading)
+        return;
+    m_lstStyles->setEnabled(false);
+    AddBodyDef();
+    if (m_page)
+        m_page->Modified = true;
+    m_lstStyles->setEnabled(true);
+    m_lstStyles->setFocus();
+}
+
+bool TViewPanel::WebTabActive() const
+{
+    return m_pagePreview->currentIndex() == 0;
+}
+
+bool TViewPanel::ViewerOnTab() const
+{
+    return m_ctlHTML->parentWidget() == m_tabWebView;
+}
+
+void TViewPanel::MoveViewerOnto(QWidget *host, const QRect &geometry)
+{
+    if (m_ctlHTML->parentWidget() != host) {
+        m_tabWebView->layout()->removeWidget(m_ctlHTML);
+        m_ctlHTML->setParent(host);
+    }
+    m_ctlHTML->setGeometry(geometry);
+    m_ctlHTML->show();
+    m_ctlHTML->raise();
+}
+
+void TViewPanel::ReturnViewer()
+{
+    if (ViewerOnTab())
+        return;
+    m_ctlHTML->setParent(m_tabWebView);
+    m_tabWebView->layout()->addWidget(m_ctlHTML);
+    m_ctlHTML->show();
 }

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QWidget>
 
+class Prompter;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -12,10 +13,12 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class THtmlViewer;
+class WebPage;
 
 /**
  * The View stage: the page as the web shows it (tab "Web"), its HTML (tab "HTML"), the page
- * title and the styles.
+ * title and the styles. The HTML view's text is the one current HTML of the page: the
+ * preview, the page file, the browser preview and the upload all take it from here.
  */
 class TViewPanel : public QWidget
 {
@@ -24,37 +27,79 @@ class TViewPanel : public QWidget
 public:
     explicit TViewPanel(QWidget *parent = nullptr);
 
+    /** The page, the styles and the person the panel works with; all outlive the panel. */
+    void SetContext(WebPage *page, const StyleList *styles, Prompter *prompter);
+
     /** The HTML view's text, with CR LF line ends. */
     QByteArray HtmlText() const;
     /** Puts text into the HTML view without it counting as an edit by the person. */
     void SetHtmlText(const QByteArray &html);
-    /** Shows the HTML view's text in the viewer, pictures found below `htmlFolder`. */
-    void ShowRover(const QString &htmlFolder);
+    /**
+     * Refreshes the preview: the selected style ("[None]" when none is) goes into the BODY
+     * tag, the text is written to the preview file and the viewer shows it, DIVs as Ps.
+     * Hand edits are questioned again afterwards.
+     */
+    void ShowRover();
+    /** Shows the HTML view's text in the viewer exactly as it is (back from the upload stage). */
+    void ShowTextUnchanged();
+    /** Makes the "Web" tab the active one, with the viewer on it. */
+    void SetHTMLView();
+    /** Writes the HTML view's text to `path` byte for byte. */
+    bool SaveFromHTML(const QString &path, QString *error = nullptr) const;
+
     void SetTitleText(const QByteArray &title);
-    void FillStyles(const StyleList &styles, int selected);
+
+    /** Fills the style list with "[None]" and the styles' names; nothing is selected afterwards. */
+    void ShowStyles();
+    /** Selects a list entry (0 is "[None]") without it counting as the person's choice. */
+    void SelectStyle(int entry);
+    /** Selects the first entry named `name` without regard to case; false, and no change, when none is. */
+    bool SelectStyleByName(const QByteArray &name);
+    /** The selected list entry, -1 for none. */
     int SelectedStyle() const;
-    void ShowWebTab();
+    /** Puts the selected entry's BODY tag into the HTML view and, unless refreshing already, refreshes. */
+    void AddBodyDef();
+
+    /** The person changed the HTML by hand and kept the change since the last refresh. */
+    bool HtmlEdited() const { return m_htmlEdited; }
+    bool WebTabActive() const;
+
+    /** The viewer shown over `host` (the full-window preview), or back on its tab. */
+    void MoveViewerOnto(QWidget *host, const QRect &geometry);
+    void ReturnViewer();
+    bool ViewerOnTab() const;
 
     THtmlViewer *ctlHTML() const { return m_ctlHTML; }
     QPlainTextEdit *memHTML() const { return m_memHTML; }
     QLineEdit *txtTitle() const { return m_txtTitle; }
     QListWidget *lstStyles() const { return m_lstStyles; }
+    QTabWidget *pagePreview() const { return m_pagePreview; }
 
 Q_SIGNALS:
-    /** The person typed a new title. */
-    void TitleEdited(const QByteArray &title);
-    /** The person chose a style list entry (0 is "[None]"). */
-    void StyleChosen(int entry);
-    /** The person changed the HTML by hand. */
-    void HtmlEdited();
+    /** "Edit Styles" was pressed. */
     void EditStylesRequested();
 
 private:
+    void memHTMLChange();
+    void txtTitleChange(const QString &text);
+    void lstStylesClick();
+    void pagePreviewChange(int index);
+
+    WebPage *m_page = nullptr;
+    const StyleList *m_styles = nullptr;
+    Prompter *m_prompter = nullptr;
+
     QTabWidget *m_pagePreview;
+    QWidget *m_tabWebView;
     THtmlViewer *m_ctlHTML;
     QPlainTextEdit *m_memHTML;
     QLineEdit *m_txtTitle;
     QListWidget *m_lstStyles;
+
     bool m_htmlViewQuiet = false;
+    bool m_htmlEdited = false;
+    bool m_undoingHtmlEdit = false;
+    bool m_refreshingPreview = false;
     bool m_titleQuiet = false;
+    bool m_stylesQuiet = false;
 };

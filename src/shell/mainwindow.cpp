@@ -5,8 +5,12 @@
 #include "datafolder.h"
 #include "documents/choosepanel.h"
 #include "documents/pageexport.h"
+#include "html/execfile.h"
 #include "html/htmlgenerator.h"
+#include "html/previewfile.h"
 #include "html/viewpanel.h"
+#include "html/webaddress.h"
+#include "render/htmlviewer.h"
 #include "page/blockpanels.h"
 #include "page/buildpanel.h"
 #include "page/pictureimport.h"
@@ -20,16 +24,17 @@
 #include "settings.h"
 #include "stringtable.h"
 #include "styles/stylelist.h"
+#include "styles/stylewiz.h"
 #include "texthelpers.h"
 #include "toolbar.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -39,7 +44,6 @@
 #include <QPainter>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QUrl>
 
 #include <utility>
 #include <QVBoxLayout>
@@ -50,8 +54,6 @@ QString Text(int id)
 {
     return QString::fromLocal8Bit(LoadStr(id));
 }
-
-const QString kPreviewFile = QStringLiteral("~tmpprvw.html");
 
 } // namespace
 
@@ -92,8 +94,15 @@ void TfrmMain::FormCreate()
     WriteSetting(Settings::Path, QCoreApplication::applicationFilePath().toLocal8Bit());
     CreateMenus();
 
+    // The launcher of the browser: a page file is no program, so its associated program opens it.
+    m_execFile = new TExecFile(this);
+    m_execFile->Associate = true;
+    connect(m_execFile, &TExecFile::OnFail, this, &TfrmMain::ExecFileFail);
+
     auto *client = new QWidget(this);
+    m_pnlMain = client;
     client->setObjectName(QStringLiteral("pnlMain"));
+    client->installEventFilter(this);
     client->setFixedSize(ClientSize);
     auto *layout = new QVBoxLayout(client);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -117,6 +126,7 @@ void TfrmMain::FormCreate()
     layout->addWidget(m_stages, 1);
 
     auto *pnlLower = new QWidget(client);
+    m_pnlLower = pnlLower;
     pnlLower->setObjectName(QStringLiteral("pnlLower"));
     pnlLower->setFixedHeight(36);
     auto *lower = new QHBoxLayout(pnlLower);
@@ -125,6 +135,7 @@ void TfrmMain::FormCreate()
     m_imgView->setObjectName(QStringLiteral("imgView"));
     m_imgView->setPixmap(QPixmap::fromImage(Picture(QStringLiteral("Max_Dis"))));
     m_imgView->setProperty("whatsThisContext", 76);
+    m_imgView->installEventFilter(this);
     auto *imgLogo = new QLabel(pnlLower);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setPixmap(QPixmap::fromImage(Picture(QStringLiteral("Logo"))));
@@ -173,22 +184,8 @@ void TfrmMain::FormCreate()
     if (auto *qtPrompter = dynamic_cast<QtPrompter *>(m_prompter))
         qtPrompter->InPlaceEditor = [this](const QString &) { return m_pnlChoose->EditSelectedCaption(); };
 
-    connect(m_pnlView, &TViewPanel::TitleEdited, this, [this](const QByteArray &title) {
-        m_page.SetTitle(title);
-        SetHtmlViewText(ReplaceSection(HtmlViewText(), "<TITLE>", "</TITLE>", "<TITLE>" + title + "</TITLE>"));
-    });
-    connect(m_pnlView, &TViewPanel::StyleChosen, this, [this](int entry) {
-        if (m_page.Loading)
-            return;
-        m_page.StyleIndex = entry;
-        SetHtmlViewText(ApplyBodyTag(HtmlViewText(), BodyTagFor(m_styles, entry)));
-        m_pnlView->ShowRover(DataFolder::HtmlFolder());
-        m_page.Modified = true;
-    });
-    connect(m_pnlView, &TViewPanel::HtmlEdited, this, [this] {
-        m_htmlEdited = true;
-        m_page.Modified = true;
-    });
+    m_pnlView->SetContext(&m_page, &m_styles, m_prompter);
+    connect(m_pnlView, &TViewPanel::EditStylesRequested, this, &TfrmMain::btnEditStyleClick);
     connect(m_pnlSend, &TSendPanel::ServerChosen, this,
             [](const QByteArray &description) { WriteSetting(Settings::LastServer, description); });
     connect(m_pnlSend, &TSendPanel::LogoToggled, this, [this](bool on) {
@@ -198,10 +195,10 @@ void TfrmMain::FormCreate()
     });
 
     // The preview file of an earlier run is gone.
-    QFile::remove(JoinPath(DataFolder::HtmlFolder(), kPreviewFile));
+    DeletePreviewFile(DataFolder::HtmlFolder());
     QString styleError;
     LoadStyleList(DataFolder::StylesFile(), m_styles, &styleError);
-    m_pnlView->FillStyles(m_styles, 0);
+    m_pnlView->ShowStyles();
     m_servers = LoadServerList();
 
     m_page.ClearPage();
@@ -263,17 +260,7 @@ void TfrmMain::CreateMenus()
     add(menFile, "menFileSave", Text(5064), [this] { m_documents->Save(); });
     add(menFile, "menFileSaveAs", Text(5065), [this] { m_documents->FileSaveAs(); });
     add(menFile, "menFileMake", Text(5066), [this] { m_documents->MakeTemplate(); });
-    m_externalPreview = add(menFile, "ExternalPreview1", Text(5067), [this] {
-        // The page as it stands, in the person's own browser.
-        const QByteArray html = m_currentStage == WorkStage::Build || HtmlViewText().isEmpty()
-                                    ? BuildPageHtml(m_page)
-                                    : HtmlViewText();
-        const QString file = JoinPath(DataFolder::HtmlFolder(), kPreviewFile);
-        QFile out(file);
-        if (!out.open(QIODevice::WriteOnly) || out.write(html) != html.size()
-            || !QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
-            m_prompter->Message(MessageKind::Error, Text(5079), MessageButtons::Ok);
-    });
+    m_externalPreview = add(menFile, "ExternalPreview1", Text(5067), [this] { ExternalPreview1Click(); });
     m_sounds = add(menFile, "Sounds", QStringLiteral("Sounds"), [this](bool checked) { SoundsClick(checked); });
     m_sounds->setCheckable(true);
     menFile->addSeparator();
@@ -316,7 +303,7 @@ bool TfrmMain::ShowRedPill(WorkStage stage)
         OpenSelectedEntry();
     if (stage == WorkStage::Send)
         ok = m_documents->SaveDocument();
-    if (ok && m_htmlEdited && stage == WorkStage::Build)
+    if (ok && m_pnlView->HtmlEdited() && stage == WorkStage::Build)
         ok = m_prompter->Message(MessageKind::Warning, Text(Str::LoseHtmlChanges), MessageButtons::YesNo) == Answer::Yes;
     if (!ok)
         return false;
@@ -335,7 +322,7 @@ bool TfrmMain::ShowRedPill(WorkStage stage)
 
 void TfrmMain::ChangeState(WorkStage stage)
 {
-    m_imgView->setPixmap(QPixmap::fromImage(Picture(QStringLiteral("Max_Dis"))));
+    ShowViewPicture("Max_Dis");
     m_imgView->setToolTip(QString());
     m_pnlSend->StopFlashing();
     m_externalPreview->setEnabled(stage != WorkStage::Choose);
@@ -355,21 +342,22 @@ void TfrmMain::ChangeState(WorkStage stage)
         SetHtmlViewText({});
         break;
     case WorkStage::View:
-        if (m_currentStage != WorkStage::Send && m_currentStage != WorkStage::Sent) {
-            SetHtmlViewText(ExportPageHtml(m_page, m_styles));
-            m_htmlEdited = false;
-        }
-        m_pnlView->ShowRover(DataFolder::HtmlFolder());
-        m_imgView->setPixmap(QPixmap::fromImage(Picture(QStringLiteral("Max_Up"))));
+        ShowViewPicture("Max_Up");
         m_imgView->setToolTip(Text(5059));
+        if (m_currentStage == WorkStage::Send || m_currentStage == WorkStage::Sent) {
+            m_pnlView->ShowTextUnchanged(); // hand edits and all
+        } else {
+            SetHtmlViewText(ExportPageHtml(m_page, m_styles));
+            m_pnlView->ShowRover();
+        }
         m_stages->setCurrentWidget(m_pnlView);
-        m_pnlView->ShowWebTab();
+        m_pnlView->SetHTMLView();
         break;
     case WorkStage::Send: {
         const QByteArray html = HtmlViewText();
         if (html.isEmpty() || html == "<BODY>") {
             SetHtmlViewText(ExportPageHtml(m_page, m_styles));
-            m_pnlView->ShowRover(DataFolder::HtmlFolder());
+            m_pnlView->ShowRover();
             m_documents->SaveFromHTML();
         }
         m_magnifierPosition = -1;
@@ -408,7 +396,8 @@ void TfrmMain::PageReplaced()
     m_blockPanels->SetPage(&m_page);
     m_stackWidget->PageReplaced();
     m_pnlView->SetTitleText(m_page.Title);
-    m_pnlView->FillStyles(m_styles, m_page.StyleIndex);
+    m_pnlView->ShowStyles();
+    m_pnlView->SelectStyle(m_page.StyleIndex);
     m_pnlSend->SetLogo(m_page.ShowLogo);
 }
 
@@ -450,15 +439,31 @@ void TfrmMain::closeEvent(QCloseEvent *event)
     }
     if (answer == Answer::Yes)
         m_documents->FileSaveAs(); // the window closes whether or not that save was completed
-    QFile::remove(JoinPath(DataFolder::HtmlFolder(), kPreviewFile));
+    DeletePreviewFile(DataFolder::HtmlFolder());
     event->accept();
 }
 
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_pnlMain && event->type() == QEvent::Resize && FullWindowPreview())
+        m_pnlView->MoveViewerOnto(m_pnlMain, FullWindowViewerRect());
     const bool press = event->type() == QEvent::MouseButtonPress;
     const bool release = event->type() == QEvent::MouseButtonRelease;
-    if (watched == m_imgExit && (press || release)) {
+    const bool mouseEvent = press || release;
+    if (watched == m_imgView && mouseEvent && m_currentStage == WorkStage::View && m_pnlView->WebTabActive()) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+            ShowViewPicture(FullWindowPreview() ? "Min_Dn" : "Max_Dn");
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
+            ShowViewPicture(FullWindowPreview() ? "Min_Up" : "Max_Up");
+            if (m_imgView->rect().contains(mouse->position().toPoint()))
+                imgViewClick();
+            return true;
+        }
+    }
+    if (watched == m_imgExit && mouseEvent) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (press && mouse->button() == Qt::LeftButton) {
             m_imgExit->setPixmap(QPixmap::fromImage(Picture(QStringLiteral("Exit_Dn"))));
@@ -500,4 +505,97 @@ void TfrmMain::spdImgFileClick()
         if (auto *box = m_blockPanels->findChild<QLineEdit *>(QLatin1String(name)))
             box->setText(text);
     }
+}
+
+void TfrmMain::ShowViewPicture(const char *name)
+{
+    m_imgView->setPixmap(QPixmap::fromImage(Picture(QLatin1String(name))));
+    m_imgView->setProperty("picture", QLatin1String(name));
+}
+
+bool TfrmMain::FullWindowPreview() const
+{
+    return !m_pnlView->ViewerOnTab();
+}
+
+QRect TfrmMain::FullWindowViewerRect() const
+{
+    return {2, 2, m_pnlMain->width() - 4, m_pnlMain->height() - m_pnlLower->height() - 2};
+}
+
+void TfrmMain::imgViewClick()
+{
+    if (m_currentStage != WorkStage::View || !m_pnlView->WebTabActive())
+        return;
+    QMenu *menFile = findChild<QMenu *>(QStringLiteral("menFile"));
+    if (FullWindowPreview()) {
+        m_pnlMain->setFixedSize(ClientSize);
+        QMainWindow::layout()->setSizeConstraint(QLayout::SetFixedSize);
+        showNormal();
+        menFile->setEnabled(true);
+        m_pnlView->ReturnViewer();
+        ShowViewPicture("Max_Up");
+    } else {
+        // The window may grow while the preview fills it.
+        QMainWindow::layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        m_pnlMain->setMinimumSize(ClientSize);
+        m_pnlMain->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        showMaximized();
+        menFile->setEnabled(false);
+        m_pnlView->MoveViewerOnto(m_pnlMain, FullWindowViewerRect());
+        ShowViewPicture("Min_Up");
+    }
+    m_pnlView->ctlHTML()->raise();
+    m_pnlView->ShowRover();
+}
+
+void TfrmMain::ExternalPreview1Click()
+{
+    QString file = PreviewFilePath(DataFolder::HtmlFolder());
+    QByteArray html;
+    if (m_currentStage == WorkStage::Choose || m_currentStage == WorkStage::Build) {
+        // The page as built, with a plain BODY: the style is applied on the View stage. The
+        // HTML view stays empty, so that the upload stage still makes the page with its style.
+        html = BuildPageHtml(m_page);
+    } else {
+        html = HtmlViewText();
+        // Hand edits and the style, as the page file will have them.
+        if (!m_documents->CurrentFile().isEmpty())
+            file = m_documents->PageFile();
+    }
+    QString error;
+    if (!SaveFromHTML(file, html, &error)) {
+        m_prompter->Message(MessageKind::Error, error, MessageButtons::Ok);
+        return;
+    }
+    m_execFile->CommandLine = file;
+    m_execFile->Execute();
+}
+
+void TfrmMain::ExecFileFail()
+{
+    m_prompter->Message(MessageKind::Plain, Text(5079), MessageButtons::Ok);
+}
+
+void TfrmMain::OpenWebAddress(const QByteArray &address)
+{
+    ::OpenWebAddress(*m_execFile, address, PreviewTempFile());
+}
+
+void TfrmMain::btnEditStyleClick()
+{
+    if (m_pnlView->SelectedStyle() < 0)
+        m_pnlView->SelectStyle(0);
+    const QByteArray remembered = m_pnlView->lstStyles()->currentItem()->text().toLocal8Bit();
+    {
+        TfrmStyleWiz frmStyleWiz(m_styles, *m_prompter, DataFolder::StylesFile(), DataFolder::HtmlFolder(), this);
+        frmStyleWiz.exec();
+    }
+    // Whatever the wizard's outcome, the list is what the file holds now.
+    LoadStyleList(DataFolder::StylesFile(), m_styles);
+    m_pnlView->ShowStyles();
+    if (!m_pnlView->SelectStyleByName(remembered))
+        m_pnlView->SelectStyle(0);
+    m_pnlView->AddBodyDef();
 }

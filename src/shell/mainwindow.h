@@ -21,6 +21,7 @@ class TSendPanel;
 class TStackWidget;
 class TToolbar;
 class TViewPanel;
+class TExecFile;
 
 /**
  * The main window: one fixed-size window that walks a person through the stages Choose,
@@ -61,8 +62,11 @@ public:
     TSendPanel *SendPanel() const { return m_pnlSend; }
     TToolbar *Toolbar() const { return m_picToolbar; }
     bool StageChanging() const { return m_stageChanging; }
-    /** The person changed the HTML by hand and confirmed it. */
-    void SetHtmlEdited(bool edited) { m_htmlEdited = edited; }
+    /** Shows a web address in the person's browser, through a redirect page. */
+    void OpenWebAddress(const QByteArray &address);
+    TExecFile &ExecFile() const { return *m_execFile; }
+    /** Whether the preview fills the window. */
+    bool FullWindowPreview() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -91,6 +95,13 @@ private:
     void OpenSelectedEntry();
     void GetTemplates();
     void SoundsClick(bool checked);
+    void ExternalPreview1Click();
+    void ExecFileFail();
+    void btnEditStyleClick();
+    void imgViewClick();
+    /** Where the viewer goes in the full-window preview: all of the window above the bottom bar. */
+    QRect FullWindowViewerRect() const;
+    void ShowViewPicture(const char *name);
     QImage Picture(const QString &name) const;
     /** The Image panel's browse button: a picture chosen, copied and measured. */
     void spdImgFileClick();
@@ -105,7 +116,6 @@ private:
     WorkStage m_currentStage = WorkStage::Choose;
     bool m_stageChanging = false;
     bool m_templateOpening = false;
-    bool m_htmlEdited = false;
     bool m_editorPresent = false;
     int m_magnifierPosition = 0;
     QString m_commandLineDocument;
@@ -119,6 +129,9 @@ private:
     TBlockPanels *m_blockPanels = nullptr;
     TStackWidget *m_stackWidget = nullptr;
     QLabel *m_imgView = nullptr;
+    QWidget *m_pnlMain = nullptr;
+    QWidget *m_pnlLower = nullptr;
+    TExecFile *m_execFile = nullptr;
     QLabel *m_imgExit = nullptr;
     QAction *m_externalPreview = nullptr;
     QAction *m_sounds = nullptr;

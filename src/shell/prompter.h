@@ -44,6 +44,13 @@ struct FileChoice
     int FilterIndex = 1; // 1 for the first filter
 };
 
+/** The answer to the HTML change alert. */
+struct AlertReply
+{
+    int Reply = Answer::No; // Answer::Yes to keep the edit
+    bool DontShowAgain = false;
+};
+
 /**
  * Every question the program puts to a person. The windows use one that shows Qt's
  * dialogs; tests give the answers in advance and read back what was asked.
@@ -55,6 +62,8 @@ public:
 
     /** Shows a message and returns the answer (Answer::Ok, Cancel, Yes or No). */
     virtual int Message(MessageKind kind, const QString &text, MessageButtons buttons) = 0;
+    /** A question in a confirmation box with a caption of its own; returns the answer. */
+    virtual int Question(const QString &title, const QString &text, MessageButtons buttons) = 0;
     virtual FileChoice ChooseFile(const FileRequest &request) = 0;
     /** A colour (0x00BBGGRR) picked starting from `initial`, or nothing when cancelled. */
     virtual std::optional<quint32> ChooseColour(quint32 initial) = 0;
@@ -68,6 +77,12 @@ public:
      * they ticked "Don't show this screen again."
      */
     virtual bool SaveAdvice() = 0;
+    /**
+     * The HTML change alert, shown when a person first edits the page's HTML by hand: keep
+     * the edit (Answer::Yes) or take it back (Answer::No), and whether they ticked "Don't show
+     * this screen again."
+     */
+    virtual AlertReply HtmlChangeAlert() = 0;
 };
 
 /** The title of a message box of that kind. */

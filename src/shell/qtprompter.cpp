@@ -1,5 +1,6 @@
 #include "qtprompter.h"
 
+#include "html/htmlwarn.h"
 #include "saveinfo.h"
 
 #include <QColorDialog>
@@ -23,6 +24,45 @@ QString QtFileFilter(const QString &filter)
 QtPrompter::QtPrompter(QWidget *parent)
     : m_parent(parent)
 {
+}
+
+namespace {
+
+QMessageBox::StandardButtons ButtonSet(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::Ok:
+        break;
+    case MessageButtons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case MessageButtons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+int AnswerOf(int button)
+{
+    switch (button) {
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+} // namespace
+
+int QtPrompter::Question(const QString &title, const QString &text, MessageButtons buttons)
+{
+    QMessageBox box(QMessageBox::Question, title, text, ButtonSet(buttons), m_parent);
+    return AnswerOf(box.exec());
 }
 
 int QtPrompter::Message(MessageKind kind, const QString &text, MessageButtons buttons)
@@ -118,4 +158,11 @@ bool QtPrompter::SaveAdvice()
     TfrmSaveInfo frmSaveInfo(m_parent);
     frmSaveInfo.exec();
     return frmSaveInfo.DontShowAgain();
+}
+
+AlertReply QtPrompter::HtmlChangeAlert()
+{
+    TfrmHTMLWarn frmHTMLWarn(m_parent);
+    frmHTMLWarn.exec();
+    return {frmHTMLWarn.Reply(), frmHTMLWarn.DontShowAgain()};
 }

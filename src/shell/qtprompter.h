@@ -16,10 +16,12 @@ public:
     std::function<std::optional<QString>(const QString &)> InPlaceEditor;
 
     int Message(MessageKind kind, const QString &text, MessageButtons buttons) override;
+    int Question(const QString &title, const QString &text, MessageButtons buttons) override;
     FileChoice ChooseFile(const FileRequest &request) override;
     std::optional<quint32> ChooseColour(quint32 initial) override;
     std::optional<QString> RenameInPlace(const QString &caption) override;
     bool SaveAdvice() override;
+    AlertReply HtmlChangeAlert() override;
 
 private:
     QWidget *m_parent;

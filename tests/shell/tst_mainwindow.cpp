@@ -256,6 +256,7 @@ void TestMainWindow::saveBeforeSendCancelled()
 void TestMainWindow::htmlGuardAnsweredNo()
 {
     QVERIFY(m_frmMain->ShowRedPill(WorkStage::View));
+    m_person->AnswerHtmlAlert(Answer::Yes); // the edit is kept
     QTest::keyClicks(m_frmMain->ViewPanel()->memHTML(), QStringLiteral("x"));
     m_person->AnswerMessage(Answer::No);
     QVERIFY(!m_frmMain->ShowRedPill(WorkStage::Build));
@@ -292,6 +293,7 @@ void TestMainWindow::sendKeepsHandEditsAndViewShowsThem()
     QVERIFY(m_frmMain->ShowRedPill(WorkStage::View));
     QPlainTextEdit *memHTML = m_frmMain->ViewPanel()->memHTML();
     memHTML->moveCursor(QTextCursor::End);
+    m_person->AnswerHtmlAlert(Answer::Yes);
     QTest::keyClicks(memHTML, QStringLiteral("<!-- mine -->"));
     QVERIFY(m_frmMain->ShowRedPill(WorkStage::Send));
     QVERIFY(QFile::exists(doc));

@@ -17,11 +17,12 @@ class ScriptedPrompter : public Prompter
 public:
     struct Asked
     {
-        QString What; // "message", "file", "colour", "rename", "advice"
+        QString What; // "message", "file", "colour", "rename", "advice", "alert"
         MessageKind Kind = MessageKind::Plain;
         MessageButtons Buttons = MessageButtons::Ok;
         QString Text;
         FileRequest File;
+        QString Title; // of a question with a caption of its own
     };
 
     void AnswerMessage(int answer) { m_messages.enqueue(answer); }
@@ -30,6 +31,7 @@ public:
     void AnswerColour(std::optional<quint32> colour) { m_colours.enqueue(colour); }
     void AnswerRename(std::optional<QString> caption) { m_renames.enqueue(caption); }
     void AnswerAdvice(bool dontShowAgain) { m_advice.enqueue(dontShowAgain); }
+    void AnswerHtmlAlert(int answer, bool dontShowAgain = false) { m_alerts.enqueue({answer, dontShowAgain}); }
 
     QList<Asked> Log;
     /** The questions asked that had no answer waiting. */
@@ -37,14 +39,19 @@ public:
     bool AllAnswered() const
     {
         return m_messages.isEmpty() && m_files.isEmpty() && m_colours.isEmpty() && m_renames.isEmpty()
-               && m_advice.isEmpty();
+               && m_advice.isEmpty() && m_alerts.isEmpty();
     }
 
     int Message(MessageKind kind, const QString &text, MessageButtons buttons) override;
+    /** Answered from the same queue as messages, and listed among them. */
+    int Question(const QString &title, const QString &text, MessageButtons buttons) override;
     FileChoice ChooseFile(const FileRequest &request) override;
     std::optional<quint32> ChooseColour(quint32 initial) override;
     std::optional<QString> RenameInPlace(const QString &caption) override;
     bool SaveAdvice() override;
+    AlertReply HtmlChangeAlert() override;
+    /** How often the HTML change alert was shown. */
+    int AlertsShown() const;
 
     /** The texts of the messages shown, in order. */
     QStringList Messages() const;
@@ -55,4 +62,5 @@ private:
     QQueue<std::optional<quint32>> m_colours;
     QQueue<std::optional<QString>> m_renames;
     QQueue<bool> m_advice;
+    QQueue<AlertReply> m_alerts;
 };

@@ -1,0 +1,58 @@
+#include "htmlwarn.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TfrmHTMLWarn::TfrmHTMLWarn(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("frmHTMLWarn"));
+    setWindowTitle(QStringLiteral("HTML Change Alert"));
+    setModal(true);
+
+    auto *lbl1 = new QLabel(QStringLiteral(
+        "If you make changes to your HTML directly, they will appear in your Web Page. However, if you move "
+        "back to 'Build Your Page', these changes will be lost."));
+    lbl1->setObjectName(QStringLiteral("lbl1"));
+    lbl1->setWordWrap(true);
+    auto *lbl2 = new QLabel(QStringLiteral(
+        "Any changes you make here will not appear next time you load your Pavlet Express file. Do you still "
+        "want to make changes to your HTML?"));
+    lbl2->setObjectName(QStringLiteral("lbl2"));
+    lbl2->setWordWrap(true);
+    m_chkHTML = new QCheckBox(QStringLiteral("Don't show this screen again."));
+    m_chkHTML->setObjectName(QStringLiteral("chkHTML"));
+
+    auto *butYes = new QPushButton(QStringLiteral("&Yes"));
+    butYes->setObjectName(QStringLiteral("butYes"));
+    butYes->setDefault(true);
+    connect(butYes, &QPushButton::clicked, this, [this] { Answered(Answer::Yes); });
+    auto *butNo = new QPushButton(QStringLiteral("&No"));
+    butNo->setObjectName(QStringLiteral("butNo"));
+    connect(butNo, &QPushButton::clicked, this, [this] { Answered(Answer::No); });
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_chkHTML);
+    buttons->addStretch();
+    buttons->addWidget(butYes);
+    buttons->addWidget(butNo);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(lbl1);
+    layout->addWidget(lbl2);
+    layout->addLayout(buttons);
+    setFixedWidth(420);
+}
+
+bool TfrmHTMLWarn::DontShowAgain() const
+{
+    return m_chkHTML->isChecked();
+}
+
+void TfrmHTMLWarn::Answered(int reply)
+{
+    m_reply = reply;
+    accept();
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+/**
+ * A stand-in browser for launcher tests: a real program (a small shell script) on PATH that
+ * writes each argument it is given on a line of its record, and the desktop files that make
+ * it the program associated with HTML files. The XDG folders and PATH point into a
+ * temporary folder while it lives.
+ */
+class StandInBrowser
+{
+public:
+    /** `installed` false: HTML files are associated with a browser that cannot be started. */
+    explicit StandInBrowser(bool installed = true)
+    {
+        m_oldPath = qgetenv("PATH");
+        for (const char *name : {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"})
+            m_oldXdg.append({name, qgetenv(name)});
+        QDir root(m_dir.path());
+        root.mkpath(QStringLiteral("bin"));
+        root.mkpath(QStringLiteral("data/applications"));
+        root.mkpath(QStringLiteral("config"));
+        Program = root.filePath(QStringLiteral("bin/standin-browser"));
+        Record = root.filePath(QStringLiteral("record.txt"));
+        // A browser that cannot start has an interpreter that does not exist.
+        const QByteArray shell = installed ? "#!/bin/sh\n" : "#!/nonexistent/sh\n";
+        Write(Program, shell + "for a in \"$@\"; do printf '%s\\n' \"$a\" >> '" + Record.toLocal8Bit() + "'; done\n"
+                       + "exit \"${STANDIN_EXIT:-0}\"\n");
+        QFile::setPermissions(Program, QFile::permissions(Program) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+        Write(root.filePath(QStringLiteral("data/applications/standin-browser.desktop")),
+              "[Desktop Entry]\nType=Application\nName=Stand-in Browser\nExec=standin-browser %u\n");
+        Write(root.filePath(QStringLiteral("config/mimeapps.list")),
+              "[Default Applications]\ntext/html=standin-browser.desktop\n");
+        qputenv("PATH", root.filePath(QStringLiteral("bin")).toLocal8Bit());
+        qputenv("XDG_DATA_HOME", root.filePath(QStringLiteral("data")).toLocal8Bit());
+        qputenv("XDG_DATA_DIRS", root.filePath(QStringLiteral("none")).toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", root.filePath(QStringLiteral("config")).toLocal8Bit());
+        qputenv("XDG_CONFIG_DIRS", root.filePath(QStringLiteral("none")).toLocal8Bit());
+    }
+    ~StandInBrowser()
+    {
+        qputenv("PATH", m_oldPath);
+        for (const auto &[name, value] : m_oldXdg) {
+            if (value.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+    }
+    StandInBrowser(const StandInBrowser &) = delete;
+    StandInBrowser &operator=(const StandInBrowser &) = delete;
+
+    /** The arguments the browser was given so far, one a line, over all its runs. */
+    QStringList Arguments() const
+    {
+        QFile file(Record);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromLocal8Bit(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+    QString Program;
+    QString Record;
+
+private:
+    static void Write(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+    }
+
+    QTemporaryDir m_dir;
+    QByteArray m_oldPath;
+    QList<std::pair<const char *, QByteArray>> m_oldXdg;
+};
