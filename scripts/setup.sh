@@ -18,6 +18,9 @@ PACKAGES=(
   # the picture component: Qt's TIFF and TGA readers, GraphicsMagick for PCX and Photo CD,
   # Ghostscript for EPS; GraphicsMagick's gm makes the sample pictures of the tests
   qt6-image-formats-plugins libgraphicsmagick1-dev libtiff-dev ghostscript graphicsmagick
+  # the upload (FTP, FTPS, SFTP through libcurl; OpenSSL reads certificates), and the test
+  # servers: pyftpdlib with TLS, OpenSSH, openssl for test certificates, curl for the benchmark
+  libcurl4-openssl-dev libssl-dev python3-pyftpdlib python3-openssl openssh-server openssl curl
 )
 
 missing=()

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 
 namespace {
 
@@ -31,8 +32,10 @@ struct Spare
 constexpr Spare kSpares[] = {
     {"ExtendedA", &ServerInfo::ExtendedA}, {"ExtendedB", &ServerInfo::ExtendedB},
     {"ExtendedC", &ServerInfo::ExtendedC}, {"ExtendedD", &ServerInfo::ExtendedD},
-    {"ExtendedE", &ServerInfo::ExtendedE},
+    {"ExtendedE", &ServerInfo::ExtendedE}, {"Protocol", &ServerInfo::Protocol},
 };
+
+const QString kTrustedKey = QStringLiteral("TrustedKey");
 
 QString KeyOf(const QByteArray &description)
 {
@@ -75,6 +78,13 @@ bool SaveServerList(const ServerList &list)
     QByteArray lastServer;
     if (reg.OpenExistingKey(kServers) && reg.ValueExists(kLastServer))
         lastServer = reg.ReadString(kLastServer);
+    // The keys a person chose to trust are kept for servers that still have their address.
+    QHash<QByteArray, QByteArray> trusted;
+    for (const ServerInfo &server : list) {
+        const QByteArray key = ReadTrustedKey(server.Description, server.Address);
+        if (!key.isEmpty())
+            trusted.insert(server.Description, key);
+    }
     if (!reg.OpenProductKey(QString(), true))
         return false;
     reg.DeleteKey(kServers);
@@ -96,12 +106,34 @@ bool SaveServerList(const ServerList &list)
             if (!(server.*spare.Field).isEmpty())
                 ok &= reg.WriteString(QLatin1String(spare.Name), server.*spare.Field);
         }
+        if (trusted.contains(server.Description))
+            ok &= reg.WriteString(kTrustedKey, server.Address + ' ' + trusted.value(server.Description));
     }
     if (!lastServer.isEmpty()) {
         ok &= reg.OpenProductKey(kServers, true);
         ok &= reg.WriteString(kLastServer, lastServer);
     }
     return ok;
+}
+
+QByteArray ReadTrustedKey(const QByteArray &description, const QByteArray &address)
+{
+    TPavletReg reg;
+    if (description.isEmpty() || !reg.OpenExistingKey(KeyOf(description)) || !reg.ValueExists(kTrustedKey))
+        return {};
+    const QByteArray stored = reg.ReadString(kTrustedKey);
+    const qsizetype space = stored.lastIndexOf(' ');
+    if (space < 0 || stored.left(space) != address)
+        return {};
+    return stored.mid(space + 1);
+}
+
+bool WriteTrustedKey(const QByteArray &description, const QByteArray &address, const QByteArray &fingerprint)
+{
+    TPavletReg reg;
+    if (description.isEmpty() || !reg.OpenProductKey(KeyOf(description), false))
+        return false;
+    return reg.WriteString(kTrustedKey, address + ' ' + fingerprint);
 }
 
 namespace {

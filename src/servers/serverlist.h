@@ -18,6 +18,15 @@ ServerList LoadServerList();
  */
 bool SaveServerList(const ServerList &list);
 
+/**
+ * The certificate or host key fingerprint ("sha256//...") a person chose to trust for a
+ * server, kept as the value "TrustedKey" of its key together with the address it was
+ * trusted for; nothing when there is none or the address has changed since.
+ */
+QByteArray ReadTrustedKey(const QByteArray &description, const QByteArray &address);
+/** Remembers a trusted fingerprint for a server already in the store. */
+bool WriteTrustedKey(const QByteArray &description, const QByteArray &address, const QByteArray &fingerprint);
+
 /** Reads one preset file's text; nothing when it names no provider. */
 std::optional<IspPreset> ParseIspPreset(const QByteArray &text);
 /** Every "*.inf" preset of a folder, in the order of their file names. */

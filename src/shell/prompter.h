@@ -83,6 +83,13 @@ public:
      * this screen again."
      */
     virtual AlertReply HtmlChangeAlert() = 0;
+    /**
+     * A server's certificate or host key could not be verified (`changed`: it is not the
+     * one trusted before): tells the person why and asks whether to trust this key for
+     * that server. Returns true to trust it.
+     */
+    virtual bool TrustServerKey(const QString &server, const QString &problem, const QByteArray &fingerprint,
+                                bool changed) = 0;
 };
 
 /** The title of a message box of that kind. */

@@ -166,3 +166,15 @@ AlertReply QtPrompter::HtmlChangeAlert()
     frmHTMLWarn.exec();
     return {frmHTMLWarn.Reply(), frmHTMLWarn.DontShowAgain()};
 }
+
+bool QtPrompter::TrustServerKey(const QString &server, const QString &problem, const QByteArray &fingerprint,
+                                bool changed)
+{
+    const QString text = (changed ? QStringLiteral("The key of the server %1 is not the one you trusted before. "
+                                                   "Someone may be pretending to be your server.")
+                                  : QStringLiteral("The identity of the server %1 could not be verified."))
+                             .arg(server)
+                         + QStringLiteral("\n\n%1\n\nKey fingerprint: %2\n\nTrust this key for this server?")
+                               .arg(problem, QString::fromLatin1(fingerprint));
+    return Message(MessageKind::Warning, text, MessageButtons::YesNo) == Answer::Yes;
+}

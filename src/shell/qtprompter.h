@@ -22,6 +22,8 @@ public:
     std::optional<QString> RenameInPlace(const QString &caption) override;
     bool SaveAdvice() override;
     AlertReply HtmlChangeAlert() override;
+    bool TrustServerKey(const QString &server, const QString &problem, const QByteArray &fingerprint,
+                        bool changed) override;
 
 private:
     QWidget *m_parent;

@@ -43,6 +43,7 @@ private Q_SLOTS:
     void unscrambleStoredTexts();
     void saveAndLoad();
     void lastServerSurvives();
+    void protocolAndTrustedKey();
     void noStoreNoServers();
     void presets_data();
     void presets();
@@ -124,6 +125,31 @@ void TestServerList::saveAndLoad()
     QVERIFY(text.contains("FlatDir=1"));
     QVERIFY(!text.contains("ExtendedC")); // empty spare values are not written
     QVERIFY(!text.contains("secret"));    // the password is scrambled
+}
+
+void TestServerList::protocolAndTrustedKey()
+{
+    ServerInfo secure = Server("S");
+    secure.Protocol = "ftps";
+    QVERIFY(SaveServerList({secure, Server("P")}));
+    QVERIFY(WriteTrustedKey("S", secure.Address, "sha256//key="));
+
+    const ServerList back = LoadServerList();
+    QCOMPARE(back.size(), 2);
+    QCOMPARE(back[0].Protocol, B()); // stored without it: plain FTP
+    QCOMPARE(back[1], secure);
+    QFile ini(TPavletReg::StoreFile());
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QCOMPARE(ini.readAll().count("Protocol="), 1); // written only when not empty
+
+    // The trusted key survives a rewrite of the list, but not a change of address.
+    QVERIFY(SaveServerList(back));
+    QCOMPARE(ReadTrustedKey("S", secure.Address), B("sha256//key="));
+    ServerInfo moved = secure;
+    moved.Address = "elsewhere.example";
+    QVERIFY(SaveServerList({moved}));
+    QCOMPARE(ReadTrustedKey("S", moved.Address), B());
+    QCOMPARE(ReadTrustedKey("P", secure.Address), B());
 }
 
 void TestServerList::lastServerSurvives()

@@ -86,3 +86,15 @@ QStringList ScriptedPrompter::Messages() const
     }
     return texts;
 }
+
+bool ScriptedPrompter::TrustServerKey(const QString &server, const QString &problem, const QByteArray &,
+                                      bool changed)
+{
+    Log.append({QStringLiteral("trust"), changed ? MessageKind::Warning : MessageKind::Plain, MessageButtons::YesNo,
+                problem, {}, server});
+    if (m_trust.isEmpty()) {
+        Unanswered.append(QStringLiteral("trust ") + server);
+        return false;
+    }
+    return m_trust.dequeue();
+}

@@ -17,7 +17,7 @@ class ScriptedPrompter : public Prompter
 public:
     struct Asked
     {
-        QString What; // "message", "file", "colour", "rename", "advice", "alert"
+        QString What; // "message", "file", "colour", "rename", "advice", "alert", "trust"
         MessageKind Kind = MessageKind::Plain;
         MessageButtons Buttons = MessageButtons::Ok;
         QString Text;
@@ -32,6 +32,7 @@ public:
     void AnswerRename(std::optional<QString> caption) { m_renames.enqueue(caption); }
     void AnswerAdvice(bool dontShowAgain) { m_advice.enqueue(dontShowAgain); }
     void AnswerHtmlAlert(int answer, bool dontShowAgain = false) { m_alerts.enqueue({answer, dontShowAgain}); }
+    void AnswerTrust(bool trust) { m_trust.enqueue(trust); }
 
     QList<Asked> Log;
     /** The questions asked that had no answer waiting. */
@@ -39,7 +40,7 @@ public:
     bool AllAnswered() const
     {
         return m_messages.isEmpty() && m_files.isEmpty() && m_colours.isEmpty() && m_renames.isEmpty()
-               && m_advice.isEmpty() && m_alerts.isEmpty();
+               && m_advice.isEmpty() && m_alerts.isEmpty() && m_trust.isEmpty();
     }
 
     int Message(MessageKind kind, const QString &text, MessageButtons buttons) override;
@@ -50,6 +51,9 @@ public:
     std::optional<QString> RenameInPlace(const QString &caption) override;
     bool SaveAdvice() override;
     AlertReply HtmlChangeAlert() override;
+    /** Logged as "trust" with the problem as its text and the server as its title. */
+    bool TrustServerKey(const QString &server, const QString &problem, const QByteArray &fingerprint,
+                        bool changed) override;
     /** How often the HTML change alert was shown. */
     int AlertsShown() const;
 
@@ -63,4 +67,5 @@ private:
     QQueue<std::optional<QString>> m_renames;
     QQueue<bool> m_advice;
     QQueue<AlertReply> m_alerts;
+    QQueue<bool> m_trust;
 };

@@ -1,0 +1,414 @@
+#include "ftpclient.h"
+
+#include <QCryptographicHash>
+#include <QEventLoop>
+#include <QFile>
+#include <QPointer>
+#include <QThread>
+#include <QUrl>
+
+#include <curl/curl.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+
+namespace {
+
+// A pin no real key has: asking for it makes the handshake stop before the login, with the
+// server's certificate at hand.
+constexpr char ProbePin[] = "sha256//AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=";
+
+void InitCurlOnce()
+{
+    static const bool done = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
+    Q_UNUSED(done);
+}
+
+/** The SHA-256 pin of a PEM certificate's public key, as curl's pinned keys are written. */
+QByteArray PublicKeyPin(const QByteArray &pem)
+{
+    BIO *bio = BIO_new_mem_buf(pem.constData(), int(pem.size()));
+    if (!bio)
+        return {};
+    X509 *cert = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr);
+    BIO_free(bio);
+    if (!cert)
+        return {};
+    unsigned char *der = nullptr;
+    const int length = i2d_X509_PUBKEY(X509_get_X509_PUBKEY(cert), &der);
+    QByteArray pin;
+    if (length > 0) {
+        const QByteArray hash = QCryptographicHash::hash(
+            QByteArrayView(reinterpret_cast<const char *>(der), length), QCryptographicHash::Sha256);
+        pin = "sha256//" + hash.toBase64();
+    }
+    OPENSSL_free(der);
+    X509_free(cert);
+    return pin;
+}
+
+} // namespace
+
+/** One call's work, carried to the worker thread. */
+struct FtpClient::Request
+{
+    enum Kind { Connect, Check, Store, Close } What = Connect;
+    QByteArray Url;
+    QByteArray UserName;
+    QByteArray Password;
+    bool Tls = false;
+    bool Ssh = false;
+    QByteArray Trusted;
+    QList<QByteArray> PostQuote;
+    bool List = false; // read the directory instead of only entering it
+    QString LocalFile;
+    bool Binary = true;
+    int ConnectTimeout = 20;
+    int ResponseTimeout = 30;
+    int StallTimeout = 30;
+};
+
+/** Owns the curl handle and does every call's network work on the client's thread. */
+class FtpWorker : public QObject
+{
+public:
+    explicit FtpWorker(std::shared_ptr<std::atomic_bool> abort)
+        : m_abort(std::move(abort))
+    {
+    }
+    ~FtpWorker() override { Close(); }
+
+    FtpClient::Result Do(const FtpClient::Request &request)
+    {
+        if (request.What == FtpClient::Request::Close) {
+            Close();
+            return {};
+        }
+        FtpClient::Result result = Perform(request, request.Trusted, false);
+        if (result.Code == CURLE_PEER_FAILED_VERIFICATION || result.Code == CURLE_SSL_PINNEDPUBKEYNOTMATCH
+            || result.Code == CURLE_SSL_CACERT_BADFILE) {
+            const bool changed = !request.Trusted.isEmpty();
+            QString why = result.Text;
+            FtpClient::Result probe = request.Ssh ? result : Perform(request, ProbePin, true);
+            if (request.Ssh && m_hostKey.isEmpty())
+                return result;
+            result.Fingerprint = request.Ssh ? m_hostKey : probe.Fingerprint;
+            result.Code = changed ? FtpClient::ChangedPeer : FtpClient::UnverifiedPeer;
+            result.Text = why;
+        }
+        return result;
+    }
+
+private:
+    void Close()
+    {
+        if (m_curl)
+            curl_easy_cleanup(m_curl);
+        m_curl = nullptr;
+    }
+
+    static int OnProgress(void *self, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+    {
+        return static_cast<FtpWorker *>(self)->m_abort->load() ? 1 : 0;
+    }
+    static size_t OnRead(char *buffer, size_t size, size_t count, void *file)
+    {
+        const qint64 read = static_cast<QFile *>(file)->read(buffer, qint64(size * count));
+        return read < 0 ? CURL_READFUNC_ABORT : size_t(read);
+    }
+    static size_t OnWrite(char *, size_t size, size_t count, void *) { return size * count; }
+    static int OnHostKey(void *self, int, const char *key, size_t length)
+    {
+        auto *worker = static_cast<FtpWorker *>(self);
+        const QByteArray hash = QCryptographicHash::hash(QByteArrayView(key, qsizetype(length)),
+                                                         QCryptographicHash::Sha256);
+        worker->m_hostKey = "sha256//" + hash.toBase64();
+        return worker->m_hostKey == worker->m_trustedHostKey ? CURLKHMATCH_OK : CURLKHMATCH_MISMATCH;
+    }
+
+    FtpClient::Result Perform(const FtpClient::Request &request, const QByteArray &pin, bool probing)
+    {
+        if (!m_curl)
+            m_curl = curl_easy_init();
+        else
+            curl_easy_reset(m_curl);
+        CURL *curl = m_curl;
+        char error[CURL_ERROR_SIZE] = {};
+        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
+        curl_easy_setopt(curl, CURLOPT_URL, request.Url.constData());
+        curl_easy_setopt(curl, CURLOPT_USERNAME, request.UserName.constData());
+        curl_easy_setopt(curl, CURLOPT_PASSWORD, request.Password.constData());
+        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(request.ConnectTimeout));
+        curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(request.ResponseTimeout));
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(request.StallTimeout));
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &FtpWorker::OnProgress);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &FtpWorker::OnWrite);
+        if (request.Tls) {
+            curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+            if (!pin.isEmpty()) {
+                // A key the person chose to trust: it must be exactly that key.
+                curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 0L);
+                curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 0L);
+                curl_easy_setopt(curl, CURLOPT_PINNEDPUBLICKEY, pin.constData());
+            }
+            if (probing)
+                curl_easy_setopt(curl, CURLOPT_CERTINFO, 1L);
+        }
+        if (request.Ssh) {
+            m_hostKey.clear();
+            m_trustedHostKey = pin;
+            curl_easy_setopt(curl, CURLOPT_SSH_AUTH_TYPES, long(CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD));
+            curl_easy_setopt(curl, CURLOPT_SSH_HOSTKEYFUNCTION, &FtpWorker::OnHostKey);
+            curl_easy_setopt(curl, CURLOPT_SSH_HOSTKEYDATA, this);
+        }
+
+        curl_slist *quote = nullptr;
+        for (const QByteArray &command : request.PostQuote)
+            quote = curl_slist_append(quote, command.constData());
+        if (quote)
+            curl_easy_setopt(curl, request.Ssh ? CURLOPT_QUOTE : CURLOPT_POSTQUOTE, quote);
+
+        QFile file(request.LocalFile);
+        if (request.What == FtpClient::Request::Store) {
+            if (!file.open(QIODevice::ReadOnly)) {
+                curl_slist_free_all(quote);
+                return {CURLE_READ_ERROR, QStringLiteral("Cannot read %1: %2").arg(request.LocalFile, file.errorString()), {}};
+            }
+            curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+            curl_easy_setopt(curl, CURLOPT_READFUNCTION, &FtpWorker::OnRead);
+            curl_easy_setopt(curl, CURLOPT_READDATA, &file);
+            curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(file.size()));
+            curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, request.Binary ? 0L : 1L);
+        } else if (!request.List) {
+            curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+        }
+
+        FtpClient::Result result;
+        result.Code = int(curl_easy_perform(curl));
+        if (result.Code != CURLE_OK)
+            result.Text = QString::fromLocal8Bit(error[0] ? error : curl_easy_strerror(CURLcode(result.Code)));
+        if (probing) {
+            curl_certinfo *info = nullptr;
+            if (curl_easy_getinfo(curl, CURLINFO_CERTINFO, &info) == CURLE_OK && info && info->num_of_certs > 0) {
+                for (curl_slist *item = info->certinfo[0]; item; item = item->next) {
+                    const QByteArray line(item->data);
+                    if (line.startsWith("Cert:"))
+                        result.Fingerprint = PublicKeyPin(line.mid(5));
+                }
+            }
+        }
+        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
+        curl_easy_setopt(curl, CURLOPT_READDATA, nullptr);
+        curl_slist_free_all(quote);
+        curl_easy_setopt(curl, CURLOPT_QUOTE, nullptr);
+        curl_easy_setopt(curl, CURLOPT_POSTQUOTE, nullptr);
+        return result;
+    }
+
+    std::shared_ptr<std::atomic_bool> m_abort;
+    CURL *m_curl = nullptr;
+    QByteArray m_hostKey;
+    QByteArray m_trustedHostKey;
+};
+
+FtpClient::FtpClient(QObject *parent)
+    : QObject(parent)
+    , m_thread(new QThread(this))
+    , m_abort(std::make_shared<std::atomic_bool>(false))
+{
+    InitCurlOnce();
+    m_worker = new FtpWorker(m_abort);
+    m_worker->moveToThread(m_thread);
+    connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    m_thread->start();
+}
+
+FtpClient::~FtpClient()
+{
+    m_abort->store(true);
+    m_thread->quit();
+    m_thread->wait();
+}
+
+QByteArray FtpClient::BaseUrl() const
+{
+    const QByteArray scheme = Protocol == "sftp" ? "sftp" : "ftp";
+    QByteArray host = HostAddress.trimmed();
+    // A literal IPv6 address goes in brackets; "host:port" stays as it is.
+    if (host.count(':') > 1 && !host.startsWith('['))
+        host = '[' + host + ']';
+    return scheme + "://" + host + (Protocol == "sftp" ? "/~/" : "/");
+}
+
+QByteArray FtpClient::DirectoryUrl(const QList<QByteArray> &dirs) const
+{
+    QByteArray url = BaseUrl();
+    for (const QByteArray &dir : dirs)
+        url += QUrl::toPercentEncoding(QString::fromLocal8Bit(dir)) + '/';
+    return url;
+}
+
+QByteArray FtpClient::CurrentDirectory() const
+{
+    return m_dirs.join('/');
+}
+
+FtpClient::Result FtpClient::Run(const Request &base)
+{
+    Request request = base;
+    request.UserName = UserName;
+    request.Password = Password;
+    request.Tls = Protocol == "ftps";
+    request.Ssh = Protocol == "sftp";
+    request.Trusted = TrustedFingerprint;
+    request.ConnectTimeout = ConnectTimeout;
+    request.ResponseTimeout = ResponseTimeout;
+    request.StallTimeout = StallTimeout;
+
+    struct State
+    {
+        bool Done = false;
+        Result Value;
+        QPointer<QEventLoop> Loop;
+    };
+    auto state = std::make_shared<State>();
+    QEventLoop loop;
+    state->Loop = &loop;
+    QPointer<FtpClient> self(this);
+    QMetaObject::invokeMethod(m_worker, [worker = m_worker, request, state, self] {
+        Result result = worker->Do(request);
+        if (self)
+            QMetaObject::invokeMethod(self.data(), [state, result] {
+                state->Done = true;
+                state->Value = result;
+                if (state->Loop)
+                    state->Loop->quit();
+            }, Qt::QueuedConnection);
+    }, Qt::QueuedConnection);
+    ++m_busy;
+    if (!state->Done)
+        loop.exec();
+    --m_busy;
+    return state->Value;
+}
+
+void FtpClient::Finish(const Result &result)
+{
+    if (result.Code == 0)
+        return;
+    ErrorCode = result.Code;
+    ErrorText = result.Text;
+    if (result.Code == UnverifiedPeer || result.Code == ChangedPeer) {
+        PeerFingerprint = result.Fingerprint;
+        PeerProblem = result.Text;
+    }
+}
+
+void FtpClient::Connect()
+{
+    m_abort->store(false);
+    m_dirs.clear();
+    Request request;
+    request.What = Request::Connect;
+    request.Url = BaseUrl();
+    const Result result = Run(request);
+    Finish(result);
+    m_connected = result.Code == 0;
+}
+
+void FtpClient::Disconnect()
+{
+    const bool wasConnected = m_connected;
+    m_connected = false;
+    if (Busy())
+        m_abort->store(true);
+    Request request;
+    request.What = Request::Close;
+    Run(request);
+    if (wasConnected)
+        Q_EMIT OnDisconnect();
+}
+
+void FtpClient::Abort()
+{
+    m_abort->store(true);
+}
+
+void FtpClient::ChangeDirectory(const QByteArray &directory)
+{
+    if (!Busy())
+        m_abort->store(false);
+    QList<QByteArray> dirs = m_dirs;
+    for (const QByteArray &part : directory.split('/')) {
+        if (part.isEmpty() || part == ".")
+            continue;
+        if (part == "..") {
+            if (!dirs.isEmpty())
+                dirs.removeLast();
+        } else {
+            dirs.append(part);
+        }
+    }
+    Request request;
+    request.What = Request::Check;
+    request.Url = DirectoryUrl(dirs);
+    request.List = Protocol == "sftp";
+    const Result result = Run(request);
+    Finish(result);
+    if (result.Code == 0)
+        m_dirs = dirs;
+}
+
+void FtpClient::MakeDirectory(const QByteArray &directory)
+{
+    if (!Busy())
+        m_abort->store(false);
+    Request request;
+    request.What = Request::Check;
+    request.Url = DirectoryUrl(m_dirs);
+    if (Protocol == "sftp") {
+        QByteArray path = m_dirs.isEmpty() ? directory : m_dirs.join('/') + '/' + directory;
+        request.PostQuote = {"mkdir \"" + path.replace('"', "\\\"") + '"'};
+    } else {
+        request.PostQuote = {"MKD " + directory};
+    }
+    Finish(Run(request));
+}
+
+void FtpClient::SetAction(short action)
+{
+    if (action != Store)
+        return;
+    if (!Busy())
+        m_abort->store(false);
+    Request request;
+    request.What = Request::Store;
+    QByteArray url = DirectoryUrl(m_dirs);
+    const QList<QByteArray> parts = RemoteFile.split('/');
+    for (int i = 0; i < parts.size(); ++i) {
+        url += QUrl::toPercentEncoding(QString::fromLocal8Bit(parts[i]));
+        if (i + 1 < parts.size())
+            url += '/';
+    }
+    request.Url = url;
+    request.LocalFile = LocalFile;
+    request.Binary = Binary;
+    Finish(Run(request));
+}
+
+void FtpClient::Release()
+{
+    const bool wasConnected = m_connected;
+    m_connected = false;
+    if (Busy())
+        m_abort->store(true);
+    Request request;
+    request.What = Request::Close;
+    Run(request);
+    if (wasConnected)
+        Q_EMIT OnDisconnect();
+}

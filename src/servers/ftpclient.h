@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class QThread;
+class FtpWorker;
+
+/**
+ * An FTP client with one connection for a whole upload. It runs on a thread of its own: each
+ * call blocks its caller in a local event loop, so the windows keep working and a Cancel
+ * button can call Abort() in the middle of a transfer. A failed call leaves ErrorCode above 0.
+ *
+ * Besides plain FTP it speaks explicit FTPS ("ftps": AUTH TLS on the FTP port) and SFTP
+ * ("sftp"). A certificate or host key that cannot be verified fails with
+ * `UnverifiedPeer`; the key's fingerprint is then in PeerFingerprint, and setting it as
+ * TrustedFingerprint lets the next Connect() accept exactly that key.
+ */
+class FtpClient : public QObject
+{
+    Q_OBJECT
+
+public:
+    /** The value of Action that sends LocalFile to RemoteFile. */
+    static constexpr short Store = 6;
+    /** ErrorCode of a certificate or host key that could not be verified. */
+    static constexpr int UnverifiedPeer = 1000;
+    /** ErrorCode of a certificate or host key that is not the one trusted before. */
+    static constexpr int ChangedPeer = 1001;
+
+    explicit FtpClient(QObject *parent = nullptr);
+    ~FtpClient() override;
+
+    QByteArray HostAddress; // a host name, optionally followed by ":port"
+    QByteArray UserName;
+    QByteArray Password;
+    QByteArray Protocol;            // "ftp" (also when empty), "ftps" or "sftp"
+    QByteArray TrustedFingerprint;  // "sha256//..." of a key the person chose to trust
+    QByteArray PeerFingerprint;     // the key of the last unverified or changed peer
+    QString PeerProblem;            // why it could not be verified
+    bool Blocking = true;           // calls always wait for their end
+    int ErrorCode = 0;              // > 0 after a failed call; write 0 to forget it
+    QString ErrorText;              // a readable cause of the last failure
+    QString LocalFile;
+    QByteArray RemoteFile; // relative to the current remote directory, "/" between folders
+    bool Binary = true;    // image transfer; false sends as text (TYPE A)
+
+    /** Time-outs in seconds: for the connection, for each server reply, and for a transfer
+     * that moves no byte. */
+    int ConnectTimeout = 20;
+    int ResponseTimeout = 30;
+    int StallTimeout = 30;
+
+    /** Writing Store sends LocalFile to RemoteFile and returns when it is done. */
+    void SetAction(short action);
+    bool Connected() const { return m_connected; }
+    /** Connects to HostAddress and logs in. */
+    void Connect();
+    /** Closes the connection; emits OnDisconnect when one was open. */
+    void Disconnect();
+    /** Abandons the running call: it ends within about a second with a failure. */
+    void Abort();
+    void ChangeDirectory(const QByteArray &directory);
+    void MakeDirectory(const QByteArray &directory);
+    /** Frees the connection's resources. */
+    void Release();
+    /** Whether a call is running (the caller waits in its local event loop). */
+    bool Busy() const { return m_busy > 0; }
+    /** The remote directory the next transfer goes to, relative to the login directory. */
+    QByteArray CurrentDirectory() const;
+
+Q_SIGNALS:
+    void OnDisconnect();
+
+private:
+    struct Result
+    {
+        int Code = 0;
+        QString Text;
+        QByteArray Fingerprint;
+    };
+    struct Request;
+    /** Runs `request` on the worker thread and waits for it in a local event loop. */
+    Result Run(const Request &request);
+    void Finish(const Result &result);
+    QByteArray BaseUrl() const;
+    QByteArray DirectoryUrl(const QList<QByteArray> &dirs) const;
+
+    QThread *m_thread;
+    FtpWorker *m_worker;
+    std::shared_ptr<std::atomic_bool> m_abort;
+    QList<QByteArray> m_dirs; // the current remote directory
+    bool m_connected = false;
+    int m_busy = 0;
+
+    friend class FtpWorker;
+};

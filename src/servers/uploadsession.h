@@ -1,0 +1,73 @@
+#pragma once
+
+#include "ftpclient.h"
+#include "html/referencedfiles.h"
+#include "serverinfo.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class Prompter;
+
+/**
+ * Where a referenced file is read from for the upload: the HTML folder joined with its page
+ * name, found under that name or in lower case. Empty when the reference leaves the HTML
+ * folder (an absolute path, "..", a link pointing elsewhere): such a file is never sent.
+ */
+QString UploadSourceOf(const QString &htmlFolder, const QByteArray &pageName);
+
+/** The page text with the GeoCities banner before every "</BODY>". */
+QByteArray WithGeoCitiesBanner(const QByteArray &html);
+
+/**
+ * One upload of a page and its pictures to a server: connect and log in, enter the
+ * server's directory, send the page as text and the pictures in binary, disconnect. Tells
+ * the person of failures through the prompter, and reports its progress through signals
+ * for the upload dialog.
+ */
+class UploadSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    UploadSession(const ServerInfo &server, const IspPreset &preset, Prompter *prompter, QObject *parent = nullptr);
+
+    QString HtmlFolder;
+    QString DocumentFile;
+    ReferencedFileList Files;
+
+    FtpClient &Ftp() { return m_ftp; }
+    bool Cancelled() const { return m_cancelled; }
+    bool UploadSucceeded() const { return m_succeeded; }
+    /** The page names that were left out because they lie outside the HTML folder. */
+    QStringList Skipped() const { return m_skipped; }
+
+    /** Connects, sends when that worked, and emits Finished. */
+    void Run();
+    bool ConnectToServer();
+    bool SendFiles();
+    /** The Cancel button: ends a running call within a second and closes the connection. */
+    void Cancel();
+    /** The dialog closes: the connection goes. */
+    void Close();
+
+Q_SIGNALS:
+    void StatusChanged(const QString &status);
+    void ProgressRange(int maximum);
+    void ProgressChanged(int value);
+    void Finished();
+
+private:
+    void Status(const QString &text) { Q_EMIT StatusChanged(text); }
+    void Error(const QString &text);
+    void StoreFile(const QString &local, const QByteArray &remote);
+
+    ServerInfo m_server;
+    IspPreset m_preset;
+    Prompter *m_prompter;
+    FtpClient m_ftp;
+    bool m_cancelled = false;
+    bool m_succeeded = false;
+    QStringList m_skipped;
+};

@@ -1,0 +1,89 @@
+#!/usr/bin/python3
+"""An FTP server for the upload tests: pyftpdlib on 127.0.0.1 with one user, a free port
+(printed as "PORT <n>" once it listens) and, on request, one fault:
+
+  refuse:<name>  a STOR of a file called <name> is answered 550
+  cut:<name>     the server dies once some bytes of <name> have arrived, as when the
+                 line drops in the middle of a file
+  stall:<name>   a STOR of <name> is never answered ("STALLED" is printed)
+
+With --cert and --key it speaks explicit FTPS (AUTH TLS) and requires it.
+Every STOR is printed as "STOR <name> <type>" (type a: text, i: binary).
+It ends when its standard input closes, so a test that dies takes it along.
+"""
+import argparse
+import os
+import sys
+import threading
+
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import DTPHandler, FTPHandler
+from pyftpdlib.servers import FTPServer
+
+parser = argparse.ArgumentParser()
+parser.add_argument("--root", required=True)
+parser.add_argument("--user", default="pavlet")
+parser.add_argument("--password", default="secret")
+parser.add_argument("--fault", default="")
+parser.add_argument("--cert")
+parser.add_argument("--key")
+args = parser.parse_args()
+
+kind, _, target = args.fault.partition(":")
+
+
+def matches(path):
+    return bool(kind) and os.path.basename(path) == target
+
+
+class FaultyDTP(DTPHandler):
+    def handle_read(self):
+        super().handle_read()
+        if kind == "cut" and matches(getattr(self.file_obj, "name", "")):
+            os._exit(3)
+
+    handle_read_event = handle_read
+
+
+base = FTPHandler
+if args.cert:
+    from pyftpdlib.handlers import TLS_FTPHandler
+
+    base = TLS_FTPHandler
+
+
+class FaultyHandler(base):
+    dtp_handler = FaultyDTP
+
+    def ftp_STOR(self, file, mode="w"):
+        print("STOR %s %s" % (os.path.basename(file), self._current_type), flush=True)
+        if kind == "refuse" and matches(file):
+            self.respond("550 Not allowed here.")
+            return
+        if kind == "stall" and matches(file):
+            print("STALLED", flush=True)
+            return
+        return super().ftp_STOR(file, mode)
+
+
+if args.cert:
+    FaultyHandler.certfile = args.cert
+    FaultyHandler.keyfile = args.key
+    FaultyHandler.tls_control_required = True
+    FaultyHandler.tls_data_required = True
+
+authorizer = DummyAuthorizer()
+authorizer.add_user(args.user, args.password, args.root, perm="elradfmwMT")
+FaultyHandler.authorizer = authorizer
+FaultyHandler.passive_ports = None
+server = FTPServer(("127.0.0.1", 0), FaultyHandler)
+print("PORT %d" % server.socket.getsockname()[1], flush=True)
+
+
+def watch_stdin():
+    sys.stdin.read()
+    os._exit(0)
+
+
+threading.Thread(target=watch_stdin, daemon=True).start()
+server.serve_forever(timeout=0.5)

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+#include "testpaths.h"
+
+/**
+ * The test FTP server (faultyftpd.py on pyftpdlib) as a child process on 127.0.0.1 and a
+ * free port. It stops when this object goes, also when a test fails half-way.
+ */
+class TestFtpServer
+{
+public:
+    TestFtpServer(const QString &root, const QString &fault = QString(), const QStringList &extra = {})
+    {
+        m_process.setProgram(QStringLiteral("/usr/bin/python3"));
+        m_process.setArguments(QStringList{QStringLiteral(PAVLET_TESTS_SOURCE_DIR "/servers/faultyftpd.py"),
+                                           QStringLiteral("--root"), root, QStringLiteral("--fault"), fault}
+                               + extra);
+        m_process.setProcessChannelMode(QProcess::SeparateChannels);
+        m_process.start();
+        if (!m_process.waitForStarted(10000))
+            return;
+        // Wait for the "PORT n" line, at most 20 seconds.
+        for (int i = 0; i < 40 && !m_output.contains('\n'); ++i) {
+            m_process.waitForReadyRead(500);
+            m_output += m_process.readAllStandardOutput();
+        }
+        const QByteArray line = m_output.left(m_output.indexOf('\n'));
+        if (line.startsWith("PORT "))
+            Port = line.mid(5).toInt();
+    }
+    ~TestFtpServer()
+    {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(5000)) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+    QByteArray Address() const { return "127.0.0.1:" + QByteArray::number(Port); }
+    /** Everything the server printed so far. */
+    QByteArray Output()
+    {
+        m_output += m_process.readAllStandardOutput();
+        return m_output;
+    }
+    QProcess &Process() { return m_process; }
+    QString Log() { return QString::fromLocal8Bit(m_process.readAllStandardError()); }
+
+    int Port = 0;
+
+private:
+    QProcess m_process;
+    QByteArray m_output;
+};
