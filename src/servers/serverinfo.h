@@ -19,6 +19,7 @@ struct ServerInfo
     QByteArray ExtendedC; // spare texts, kept and written back
     QByteArray ExtendedD;
     QByteArray ExtendedE;
+    QByteArray Protocol; // "ftp", "ftps" or "sftp"; servers stored without it are plain FTP
 
     friend bool operator==(const ServerInfo &, const ServerInfo &) = default;
 };
