@@ -21,6 +21,7 @@
 #include "resources.h"
 #include "servers/sendpanel.h"
 #include "servers/serverlist.h"
+#include "servers/serverwizard.h"
 #include "settings.h"
 #include "stringtable.h"
 #include "styles/stylelist.h"
@@ -188,6 +189,7 @@ void TfrmMain::FormCreate()
     connect(m_pnlView, &TViewPanel::EditStylesRequested, this, &TfrmMain::btnEditStyleClick);
     connect(m_pnlSend, &TSendPanel::ServerChosen, this,
             [](const QByteArray &description) { WriteSetting(Settings::LastServer, description); });
+    connect(m_pnlSend, &TSendPanel::EditServersRequested, this, &TfrmMain::spdEditWWWClick);
     connect(m_pnlSend, &TSendPanel::LogoToggled, this, [this](bool on) {
         m_page.ShowLogo = on;
         m_documents->CollectReferencedFiles();
@@ -581,6 +583,17 @@ void TfrmMain::ExecFileFail()
 void TfrmMain::OpenWebAddress(const QByteArray &address)
 {
     ::OpenWebAddress(*m_execFile, address, PreviewTempFile());
+}
+
+void TfrmMain::spdEditWWWClick()
+{
+    {
+        TfrmServerWizard frmServerWizard(m_servers, LoadIspPresets(DataFolder::ServersFolder()), *m_prompter, this);
+        frmServerWizard.exec();
+        if (frmServerWizard.Saved())
+            m_servers = frmServerWizard.WorkingList(); // the store holds it already
+    }
+    m_pnlSend->FillServerBox(m_servers, ReadSetting(Settings::LastServer));
 }
 
 void TfrmMain::btnEditStyleClick()

@@ -98,6 +98,8 @@ private:
     void ExternalPreview1Click();
     void ExecFileFail();
     void btnEditStyleClick();
+    /** Runs the server wizard on a copy of the server list; a saved list replaces it. */
+    void spdEditWWWClick();
     void imgViewClick();
     /** Where the viewer goes in the full-window preview: all of the window above the bottom bar. */
     QRect FullWindowViewerRect() const;

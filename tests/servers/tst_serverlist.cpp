@@ -48,6 +48,7 @@ private Q_SLOTS:
     void presets_data();
     void presets();
     void presetFolder();
+    void shippedPresets();
     void buildUrl_data();
     void buildUrl();
 
@@ -224,6 +225,25 @@ void TestServerList::presetFolder()
     QCOMPARE(FindIspPreset(presets, "Beta"), 2); // the last of two
     QCOMPARE(FindIspPreset(presets, "beta"), -1);
     QVERIFY(LoadIspPresets(m_dir->filePath(QStringLiteral("none"))).isEmpty());
+}
+
+// The presets that ship with the program read back whole, and GeoCities builds its address.
+void TestServerList::shippedPresets()
+{
+    const IspPresetList presets = LoadIspPresets(QStringLiteral(PAVLET_SHIPPED_SERVERS_DIR));
+    QVERIFY(presets.size() >= 3);
+    for (const IspPreset &preset : presets) {
+        QVERIFY2(!preset.Address.isEmpty() && preset.URL.startsWith("http://"), preset.Name.constData());
+        QVERIFY2(preset.Address.endsWith(".example.com") || preset.Address.endsWith(".example.net"),
+                 preset.Name.constData());
+    }
+    const int geo = FindIspPreset(presets, "GeoCities");
+    QVERIFY(geo >= 0);
+    QCOMPARE(BuildURL(&presets[geo], "fan", "SoHo/Studios", "2564", {}, {}),
+             B("http://www.geocities.example.com/SoHo/Studios/2564/"));
+    const int open = FindIspPreset(presets, "Example Open Pages");
+    QVERIFY(open >= 0);
+    QVERIFY(!presets[open].Login);
 }
 
 void TestServerList::buildUrl_data()

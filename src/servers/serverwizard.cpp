@@ -1,0 +1,718 @@
+#include "serverwizard.h"
+
+#include "serverlist.h"
+#include "shell/prompter.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *Label(const char *name, const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setObjectName(QLatin1String(name));
+    label->setWordWrap(true);
+    return label;
+}
+
+QPushButton *Button(const char *name, const QString &caption)
+{
+    auto *button = new QPushButton(caption);
+    button->setObjectName(QLatin1String(name));
+    return button;
+}
+
+QLineEdit *Edit(const char *name)
+{
+    auto *edit = new QLineEdit;
+    edit->setObjectName(QLatin1String(name));
+    return edit;
+}
+
+QString Text(const QByteArray &bytes)
+{
+    return QString::fromLocal8Bit(bytes);
+}
+
+QByteArray Bytes(const QString &text)
+{
+    return text.toLocal8Bit();
+}
+
+const QString kStandardLogin = QStringLiteral(
+    "Enter your 'Login' name. This name is supplied to you by your Internet Service Provider. (ISP)");
+const QString kStandardPassword = QStringLiteral("Enter your password. (given to you by your ISP)");
+const QString kStandardDir = QStringLiteral(
+    "Enter the Directory that your server looks in for your HTML files. (Usually www or public_html)");
+const QString kStandardURL = QStringLiteral("Full URL for your Web Site:");
+const QString kGeoLogin = QStringLiteral("Please enter your GeoCities member name:");
+const QString kGeoPassword = QStringLiteral("Please enter your GeoCities password:");
+const QString kGeoDir = QStringLiteral("Please enter the name of your GeoCities neighbourhood: (e.g. SoHo/Studios)");
+const QString kGeoURL = QStringLiteral("Please enter your GeoCities address: (e.g. 2564)");
+
+constexpr char kDefaultDirectory[] = "public_html";
+constexpr char kGeoCitiesEntry[] = "GeoCities";
+
+} // namespace
+
+const QList<QByteArray> &TfrmServerWizard::Protocols()
+{
+    static const QList<QByteArray> protocols{"ftp", "ftps", "sftp"};
+    return protocols;
+}
+
+TfrmServerWizard::TfrmServerWizard(const ServerList &servers, const IspPresetList &presets, Prompter &prompter,
+                                   QWidget *parent)
+    : QDialog(parent)
+    , m_prompter(prompter)
+    , m_presets(presets)
+    , m_list(servers)
+{
+    setObjectName(QStringLiteral("frmServerWizard"));
+    setWindowTitle(QStringLiteral("Edit WWW Server List Wizard"));
+    setProperty("helpContext", 79);
+    setModal(true);
+    QFont arial = font();
+    arial.setFamily(QStringLiteral("Arial"));
+    setFont(arial);
+
+    m_pages = new QStackedWidget;
+    m_pages->setObjectName(QStringLiteral("PageControl1"));
+
+    // Welcome, and the choice of what to do.
+    m_tab1 = new QWidget;
+    m_tab1->setObjectName(QStringLiteral("tab1"));
+    {
+        auto *radAdd = new QRadioButton(QStringLiteral("Add new server details to the server list."));
+        radAdd->setObjectName(QStringLiteral("RadioButton1"));
+        radAdd->setChecked(true);
+        auto *radModify = new QRadioButton(QStringLiteral("Modify server settings."));
+        radModify->setObjectName(QStringLiteral("RadioButton2"));
+        auto *radDelete = new QRadioButton(QStringLiteral("Delete a server from the server list."));
+        radDelete->setObjectName(QStringLiteral("RadioButton3"));
+        connect(radAdd, &QRadioButton::clicked, this, [this] { m_mode = Add; });
+        connect(radModify, &QRadioButton::clicked, this, [this] { m_mode = Modify; });
+        connect(radDelete, &QRadioButton::clicked, this, [this] { m_mode = Delete; });
+        auto *picture = new QLabel;
+        picture->setObjectName(QStringLiteral("imgWizard"));
+        picture->setFixedSize(120, 200);
+        picture->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #004000, "
+                                              "stop:1 #00C0C0);"));
+        auto *text = new QVBoxLayout;
+        text->addWidget(Label("lbl1", QStringLiteral(
+            "This Wizard aids you in the construction of a server list. This list is used to allow you to easily "
+            "transfer your files to the internet.")));
+        text->addWidget(Label("lbl2", QStringLiteral(
+            "A Server is a computer that is connected to the internet. This is the computer that you 'Logon' to when "
+            "you are surfing. Apart from this, there is nothing all that special about a Server. ")));
+        text->addWidget(Label("lbl3", QStringLiteral(
+            "If you don't know the address of your server, or are confused by all this terminology, then press the "
+            "HELP button. ")));
+        text->addWidget(radAdd);
+        text->addWidget(radModify);
+        text->addWidget(radDelete);
+        text->addStretch();
+        auto *layout = new QHBoxLayout(m_tab1);
+        layout->addWidget(picture, 0, Qt::AlignTop);
+        layout->addLayout(text, 1);
+    }
+
+    // The provider.
+    m_tabISP = new QWidget;
+    m_tabISP->setObjectName(QStringLiteral("tabISP"));
+    m_tabISP->setProperty("helpContext", 105);
+    {
+        m_cmbServerType = new QComboBox;
+        m_cmbServerType->setObjectName(QStringLiteral("cmbServerType"));
+        connect(m_cmbServerType, &QComboBox::currentIndexChanged, this, &TfrmServerWizard::cmbServerTypeChange);
+        QLabel *label1 = Label("Label1", QStringLiteral(
+            "Pavlet Express comes preconfigured to work with a number of Internet Service Providers. By selecting "
+            "your ISP from the list below, we can take care of most of those confusing upload details for you."));
+        QLabel *label2 = Label("Label2", QStringLiteral(
+            "If you can't see your  ISP in the list below, choose 'Common' (the first item in the list).  Pavlet "
+            "Express will try to configure your details to work with most common ISP configurations."));
+        QLabel *lblISP = Label("lblISP", QStringLiteral("Select Internet Service Provider"));
+        for (QLabel *label : {label1, label2, lblISP})
+            label->setProperty("helpContext", 105);
+        auto *layout = new QVBoxLayout(m_tabISP);
+        layout->addWidget(label1);
+        layout->addWidget(label2);
+        layout->addWidget(lblISP);
+        layout->addWidget(m_cmbServerType);
+        layout->addStretch();
+    }
+
+    // The server's details.
+    m_tab2 = new QWidget;
+    m_tab2->setObjectName(QStringLiteral("tab2"));
+    {
+        m_txtName = Edit("txtName");
+        m_txtAddress = Edit("txtAddress");
+        m_txtLogin = Edit("txtLogin");
+        m_txtPassword = Edit("txtPassword");
+        m_txtPassword->setEchoMode(QLineEdit::Password);
+        const auto bind = [this](QLineEdit *edit, QByteArray ServerInfo::*field) {
+            connect(edit, &QLineEdit::textChanged, this, [this, field](const QString &text) {
+                if (m_loading)
+                    return;
+                const QByteArray value = Bytes(text);
+                if (Current().*field != value) {
+                    Current().*field = value;
+                    m_changed = true;
+                }
+            });
+        };
+        bind(m_txtName, &ServerInfo::Description);
+        bind(m_txtAddress, &ServerInfo::Address);
+        bind(m_txtLogin, &ServerInfo::UserName);
+        bind(m_txtPassword, &ServerInfo::Password);
+        m_lblLogin = Label("lblLogin", kStandardLogin);
+        m_lblPassword = Label("lblPassword", kStandardPassword);
+        auto *butAdvanced = Button("butAdvanced", QStringLiteral("&Advanced"));
+        connect(butAdvanced, &QPushButton::clicked, this, &TfrmServerWizard::butAdvancedClick);
+        auto *layout = new QVBoxLayout(m_tab2);
+        layout->addWidget(Label("lblName", QStringLiteral("Enter a description for your Server e.g. My Web Server")));
+        layout->addWidget(m_txtName);
+        layout->addWidget(Label("lblServer", QStringLiteral("Enter the Server address. Usually this address is of the "
+                                                            "form:   ftp.example.net")));
+        layout->addWidget(m_txtAddress);
+        layout->addWidget(m_lblLogin);
+        layout->addWidget(m_txtLogin);
+        layout->addWidget(m_lblPassword);
+        layout->addWidget(m_txtPassword);
+        layout->addWidget(butAdvanced, 0, Qt::AlignRight);
+        layout->addStretch();
+    }
+
+    // Where the page goes on the server, and how to reach it.
+    m_tab3 = new QWidget;
+    m_tab3->setObjectName(QStringLiteral("tab3"));
+    {
+        m_txtDirectory = Edit("txtDirectory");
+        connect(m_txtDirectory, &QLineEdit::textChanged, this, [this](const QString &text) {
+            if (m_loading)
+                return;
+            // For GeoCities the directory box holds the neighbourhood.
+            QByteArray &field = GeoCitiesChosen() ? Current().ExtendedA : Current().Directory;
+            if (field != Bytes(text)) {
+                field = Bytes(text);
+                m_changed = true;
+            }
+        });
+        m_txtURL = Edit("txtURL");
+        connect(m_txtURL, &QLineEdit::textChanged, this, [this](const QString &text) {
+            if (m_loading)
+                return;
+            // For GeoCities the URL box holds the address number.
+            QByteArray &field = GeoCitiesChosen() ? Current().ExtendedB : Current().URL;
+            if (field != Bytes(text)) {
+                field = Bytes(text);
+                m_changed = true;
+            }
+        });
+        m_chkDir = new QCheckBox(QStringLiteral("Don't create directories."));
+        m_chkDir->setObjectName(QStringLiteral("chkDir"));
+        connect(m_chkDir, &QCheckBox::toggled, this, [this](bool on) {
+            if (m_loading || Current().FlatDir == on)
+                return;
+            Current().FlatDir = on;
+            m_changed = true;
+        });
+        m_lblDir = Label("lblDir", kStandardDir);
+        m_lblURL = Label("lblURL", kStandardURL);
+        m_grpAdvanced = new QGroupBox(QStringLiteral("Advanced Server Details"));
+        m_grpAdvanced->setObjectName(QStringLiteral("grpAdvanced"));
+        auto *group = new QVBoxLayout(m_grpAdvanced);
+        group->addWidget(m_lblDir);
+        group->addWidget(m_txtDirectory);
+        group->addWidget(m_lblURL);
+        group->addWidget(m_txtURL);
+        group->addWidget(m_chkDir);
+
+        // The protocol stays open to choose for a provider's preset too.
+        m_cmbProtocol = new QComboBox;
+        m_cmbProtocol->setObjectName(QStringLiteral("cmbProtocol"));
+        m_cmbProtocol->addItems({QStringLiteral("FTP"), QStringLiteral("FTP with TLS (FTPS)"),
+                                 QStringLiteral("SFTP (file transfer over SSH)")});
+        connect(m_cmbProtocol, &QComboBox::currentIndexChanged, this, [this](int index) {
+            if (m_loading || index < 0)
+                return;
+            const QByteArray chosen = Protocols().value(index);
+            const QByteArray stored = Current().Protocol.isEmpty() ? Protocols().front() : Current().Protocol;
+            if (chosen != stored) {
+                Current().Protocol = chosen;
+                m_changed = true;
+            }
+        });
+        auto *protocol = new QHBoxLayout;
+        protocol->addWidget(Label("lblProtocol", QStringLiteral("Connect with:")));
+        protocol->addWidget(m_cmbProtocol, 1);
+        auto *layout = new QVBoxLayout(m_tab3);
+        layout->addWidget(m_grpAdvanced);
+        layout->addLayout(protocol);
+        layout->addStretch();
+    }
+
+    // The list, for choosing the server to modify, and for deleting and moving.
+    m_tab4 = new QWidget;
+    m_tab4->setObjectName(QStringLiteral("tab4"));
+    {
+        m_lstServers = new QListWidget;
+        m_lstServers->setObjectName(QStringLiteral("lstServers"));
+        connect(m_lstServers, &QListWidget::currentRowChanged, this, [this](int row) {
+            if (row >= 0)
+                lstServersClick();
+        });
+        connect(m_lstServers, &QListWidget::itemDoubleClicked, this, [this] {
+            if (m_nextButt->isVisible())
+                NextButtClick();
+        });
+        auto *spbUp = Button("spbUp", QStringLiteral("\u25B2"));
+        auto *spbDown = Button("spbDown", QStringLiteral("\u25BC"));
+        connect(spbUp, &QPushButton::clicked, this, &TfrmServerWizard::spbUpClick);
+        connect(spbDown, &QPushButton::clicked, this, &TfrmServerWizard::spbDownClick);
+        m_butDelete = Button("butDelete", QStringLiteral("&Delete"));
+        connect(m_butDelete, &QPushButton::clicked, this, &TfrmServerWizard::butDeleteClick);
+        m_lblModDesc = Label("lblModDesc", QStringLiteral(
+            "To edit a server in the list below, select  the server and then click the Next button. The order of the "
+            "servers in the list below, will be the same in as the Server List in \"Upload to Host\""));
+        m_lblDelDesc = Label("lblDelDesc", QStringLiteral(
+            "To delete a server in the list below, select  the server and then click on the DELETE button. The order "
+            "of the servers in the list below, will be the same in as the Server List in \"Upload to Host\""));
+        m_lblModify = Label("lblModify", QStringLiteral("To modify the address of the Server, select a server, and "
+                                                        "click NEXT"));
+        m_lblDelete = Label("lblDelete", QStringLiteral("Click FINISH to return to Pavlet Express."));
+        auto *side = new QVBoxLayout;
+        side->addWidget(spbUp);
+        side->addWidget(spbDown);
+        side->addStretch();
+        side->addWidget(m_butDelete);
+        auto *layout = new QGridLayout(m_tab4);
+        layout->addWidget(m_lblModDesc, 0, 0, 1, 2);
+        layout->addWidget(m_lblDelDesc, 1, 0, 1, 2);
+        layout->addWidget(m_lstServers, 2, 0);
+        layout->addLayout(side, 2, 1);
+        layout->addWidget(m_lblModify, 3, 0, 1, 2);
+        layout->addWidget(m_lblDelete, 4, 0, 1, 2);
+    }
+    for (QWidget *page : {m_tab1, m_tabISP, m_tab2, m_tab3, m_tab4})
+        m_pages->addWidget(page);
+
+    m_nextButt = Button("NextButt", QStringLiteral("Next >&>"));
+    m_backButt = Button("BackButt", QStringLiteral("&<< Back"));
+    m_finishButt = Button("FinishButt", QStringLiteral("&Finish"));
+    auto *cancelButt = Button("CancelButt", QStringLiteral("&Cancel"));
+    auto *butHelp = Button("butHelp", QStringLiteral("&Help"));
+    connect(m_nextButt, &QPushButton::clicked, this, &TfrmServerWizard::NextButtClick);
+    connect(m_backButt, &QPushButton::clicked, this, &TfrmServerWizard::BackButtClick);
+    connect(m_finishButt, &QPushButton::clicked, this, &TfrmServerWizard::FinishButtClick);
+    connect(cancelButt, &QPushButton::clicked, this, &QDialog::reject);
+    connect(butHelp, &QPushButton::clicked, this, [this] { Q_EMIT HelpRequested(79); });
+    m_nextButt->setDefault(true);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(butHelp);
+    buttons->addStretch();
+    buttons->addWidget(m_backButt);
+    buttons->addWidget(m_nextButt);
+    buttons->addWidget(m_finishButt);
+    buttons->addWidget(cancelButt);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_pages, 1);
+    layout->addLayout(buttons);
+    setFixedSize(540, 420);
+
+    // A fresh server, mode Add, the first page.
+    m_pages->setCurrentWidget(m_tab1);
+    m_backButt->setEnabled(false);
+    m_finishButt->hide();
+    m_lblModify->hide();
+    m_lblDelete->hide();
+    m_loading = true;
+    LoadWWWList();
+    m_cmbServerType->addItem(QLatin1String(CommonIsp));
+    for (const IspPreset &preset : std::as_const(m_presets))
+        m_cmbServerType->addItem(Text(preset.Name));
+    m_cmbServerType->setCurrentIndex(0);
+    m_loading = false;
+}
+
+ServerInfo &TfrmServerWizard::Current()
+{
+    return m_currentRow >= 0 && m_currentRow < m_list.size() ? m_list[m_currentRow] : m_fresh;
+}
+
+const IspPreset *TfrmServerWizard::ChosenPreset() const
+{
+    const int index = m_cmbServerType->currentIndex();
+    return index >= 1 && index <= m_presets.size() ? &m_presets[index - 1] : nullptr;
+}
+
+bool TfrmServerWizard::GeoCitiesChosen() const
+{
+    return IsGeoCities(Bytes(m_cmbServerType->currentText()));
+}
+
+QByteArray TfrmServerWizard::BuildURL() const
+{
+    const ServerInfo &record = const_cast<TfrmServerWizard *>(this)->Current();
+    return ::BuildURL(ChosenPreset(), Bytes(m_txtLogin->text()), Bytes(m_txtDirectory->text()),
+                      Bytes(m_txtURL->text()), record.Address, record.UserName);
+}
+
+void TfrmServerWizard::LoadWWWList()
+{
+    // Every server has a description: the store keeps no other, and CheckFields lets none in.
+    QSignalBlocker block(m_lstServers);
+    m_lstServers->clear();
+    for (const ServerInfo &server : std::as_const(m_list))
+        m_lstServers->addItem(Text(server.Description));
+}
+
+void TfrmServerWizard::ShowMyDetails()
+{
+    const ServerInfo &record = Current();
+    m_loading = true;
+    m_txtName->setText(Text(record.Description));
+    m_txtAddress->setText(Text(record.Address));
+    m_txtDirectory->setText(Text(record.Directory));
+    m_txtLogin->setText(Text(record.UserName));
+    m_txtPassword->setText(Text(record.Password));
+    m_cmbServerType->setCurrentIndex(FindIspPreset(m_presets, record.ISP) + 1);
+    // The box shows what is stored, whichever server was shown before.
+    m_txtURL->setText(Text(record.URL));
+    m_loading = false;
+}
+
+void TfrmServerWizard::ShowFinish()
+{
+    m_nextButt->hide();
+    m_finishButt->show();
+    m_finishButt->setDefault(true);
+}
+
+void TfrmServerWizard::ClearFields()
+{
+    m_loading = true;
+    for (QLineEdit *edit : {m_txtName, m_txtAddress, m_txtLogin, m_txtPassword, m_txtURL})
+        edit->clear();
+    m_txtDirectory->setText(QLatin1String(kDefaultDirectory));
+    m_loading = false;
+}
+
+void TfrmServerWizard::ClearServer()
+{
+    // A new server starts from nothing, even after a server was chosen for modifying.
+    m_currentRow = -1;
+    m_fresh = ServerInfo();
+    {
+        QSignalBlocker block(m_lstServers);
+        m_lstServers->setCurrentRow(-1);
+    }
+    m_loading = true;
+    m_cmbServerType->setCurrentIndex(0);
+    m_loading = false;
+    ClearFields();
+    m_advancedVisited = false;
+}
+
+void TfrmServerWizard::SetPrompts(bool geoCities)
+{
+    m_lblLogin->setText(geoCities ? kGeoLogin : kStandardLogin);
+    m_lblPassword->setText(geoCities ? kGeoPassword : kStandardPassword);
+    m_lblDir->setText(geoCities ? kGeoDir : kStandardDir);
+    m_lblURL->setText(geoCities ? kGeoURL : kStandardURL);
+}
+
+bool TfrmServerWizard::CheckFields()
+{
+    const auto refuse = [this](QLineEdit *box, const QString &text) {
+        m_prompter.Message(MessageKind::Plain, text, MessageButtons::Ok);
+        box->setFocus();
+        return false;
+    };
+    const QString name = m_txtName->text();
+    if (name.isEmpty())
+        return refuse(m_txtName, QStringLiteral("Please enter a valid description for your server."));
+    // The description names the server's key in the settings store, where a slash would
+    // make a key inside a key.
+    if (name.contains(u'/') || name.contains(u'\\'))
+        return refuse(m_txtName, QStringLiteral("A server's description cannot contain \"/\" or \"\\\". Please "
+                                                "enter another description for your server."));
+    // Two servers of one name would share one key, and the store would keep only one of them.
+    for (int i = 0; i < m_list.size(); ++i) {
+        if (i != m_currentRow && Text(m_list[i].Description).compare(name, Qt::CaseInsensitive) == 0)
+            return refuse(m_txtName, QStringLiteral("There is already a server called \"%1\" in your list. Please "
+                                                    "enter another description for your server.")
+                                         .arg(name));
+    }
+    if (m_txtAddress->text().isEmpty())
+        return refuse(m_txtAddress, QStringLiteral("Please enter a valid address for your server."));
+    // A provider that needs no login has its login box switched off.
+    if (m_txtLogin->isEnabled() && m_txtLogin->text().isEmpty())
+        return refuse(m_txtLogin, QStringLiteral("Please enter a valid login name for your server."));
+    return true;
+}
+
+void TfrmServerWizard::NextButtClick()
+{
+    m_backButt->setEnabled(true);
+    m_nextButt->show();
+    m_finishButt->hide();
+    m_butDelete->show();
+    m_lblModify->hide();
+    m_lblDelete->hide();
+    QWidget *page = m_pages->currentWidget();
+    if (page == m_tab1) {
+        switch (m_mode) {
+        case Add:
+            ClearServer();
+            m_pages->setCurrentWidget(m_tabISP);
+            break;
+        case Modify:
+            m_butDelete->hide();
+            m_lblDelDesc->hide();
+            m_lblModify->show();
+            m_lblModDesc->show();
+            m_pages->setCurrentWidget(m_tab4);
+            break;
+        case Delete:
+            m_lblModDesc->hide();
+            m_lblDelDesc->show();
+            m_lblDelete->show();
+            m_pages->setCurrentWidget(m_tab4);
+            ShowFinish();
+            break;
+        }
+    } else if (page == m_tabISP) {
+        m_txtAddress->setReadOnly(false);
+        for (QWidget *login : std::initializer_list<QWidget *>{m_lblLogin, m_lblPassword, m_txtLogin, m_txtPassword})
+            login->setEnabled(true);
+        SetPrompts(m_cmbServerType->currentText() == QLatin1String(kGeoCitiesEntry));
+        ServerInfo &record = Current();
+        if (const IspPreset *preset = ChosenPreset()) {
+            if (record.ISP != preset->Name) {
+                record.ISP = preset->Name;
+                m_changed = true;
+            }
+            m_txtName->setText(Text(m_mode == Add ? preset->Name : record.Description));
+            m_txtAddress->setText(Text(preset->Address));
+            m_txtAddress->setReadOnly(true);
+            if (!preset->Login) {
+                for (QWidget *login :
+                     std::initializer_list<QWidget *>{m_lblLogin, m_lblPassword, m_txtLogin, m_txtPassword})
+                    login->setEnabled(false);
+            }
+            if (GeoCitiesChosen()) {
+                // The advanced boxes hold the neighbourhood and the number, not the directory and URL.
+                m_loading = true;
+                m_txtDirectory->setText(Text(record.ExtendedA));
+                m_txtURL->setText(Text(record.ExtendedB));
+                m_loading = false;
+            }
+        } else {
+            m_txtName->setText(Text(record.Description));
+            m_txtAddress->setText(Text(record.Address));
+            m_txtDirectory->setText(Text(record.Directory));
+            m_txtURL->setText(Text(record.URL));
+        }
+        m_pages->setCurrentWidget(m_tab2);
+        m_txtName->setFocus();
+        ShowFinish();
+    } else if (page == m_tab4) {
+        m_cmbServerType->setCurrentIndex(FindIspPreset(m_presets, Current().ISP) + 1);
+        m_pages->setCurrentWidget(m_tabISP);
+    }
+}
+
+void TfrmServerWizard::BackButtClick()
+{
+    m_nextButt->show();
+    for (QWidget *hidden : std::initializer_list<QWidget *>{m_finishButt, m_butDelete, m_lblModify, m_lblDelete,
+                                                            m_lblDelDesc, m_lblModDesc})
+        hidden->hide();
+    QWidget *page = m_pages->currentWidget();
+    if (page == m_tabISP) {
+        if (m_mode == Modify) {
+            m_lblModDesc->show();
+            m_lblModify->show();
+            m_pages->setCurrentWidget(m_tab4);
+        } else {
+            m_pages->setCurrentWidget(m_tab1);
+        }
+    } else if (page == m_tab3) {
+        m_pages->setCurrentWidget(m_tab2);
+        m_txtName->setFocus();
+        ShowFinish();
+    } else if (page == m_tab4) {
+        m_pages->setCurrentWidget(m_tab1);
+    } else if (page == m_tab2) {
+        m_pages->setCurrentWidget(m_tabISP);
+    }
+    if (m_pages->currentWidget() == m_tab1)
+        m_backButt->setEnabled(false);
+}
+
+void TfrmServerWizard::butAdvancedClick()
+{
+    if (!CheckFields())
+        return;
+    m_grpAdvanced->setEnabled(true);
+    for (QWidget *control : std::initializer_list<QWidget *>{m_lblDir, m_txtDirectory, m_lblURL, m_txtURL, m_chkDir})
+        control->setEnabled(true);
+    ServerInfo &record = Current();
+    const IspPreset *preset = ChosenPreset();
+    if (preset && !GeoCitiesChosen()) {
+        // The provider decides where pages go and where they are seen.
+        m_grpAdvanced->setEnabled(false);
+        m_txtDirectory->setText(Text(preset->Directory));
+        m_txtURL->setText(Text(BuildURL()));
+        m_chkDir->setChecked(!preset->CreateDir);
+    } else if (preset) {
+        m_txtDirectory->setText(Text(record.ExtendedA));
+        m_txtURL->setText(Text(record.ExtendedB));
+        m_chkDir->setChecked(!preset->CreateDir);
+    } else {
+        if (m_txtURL->text().isEmpty() && m_mode == Add)
+            m_txtURL->setText(Text(BuildURL()));
+        m_txtDirectory->setText(record.Directory.isEmpty() && m_mode == Add ? QLatin1String(kDefaultDirectory)
+                                                                            : Text(record.Directory));
+        m_chkDir->setChecked(record.FlatDir);
+    }
+    m_loading = true;
+    m_cmbProtocol->setCurrentIndex(std::max<qsizetype>(0, Protocols().indexOf(record.Protocol)));
+    m_loading = false;
+    m_pages->setCurrentWidget(m_tab3);
+    m_advancedVisited = true;
+}
+
+void TfrmServerWizard::lstServersClick()
+{
+    m_currentRow = m_lstServers->currentRow();
+    ShowMyDetails();
+}
+
+void TfrmServerWizard::Swap(int row, int other)
+{
+    m_list.swapItemsAt(row, other);
+    LoadWWWList();
+    m_changed = true;
+    m_lstServers->setCurrentRow(other);
+}
+
+void TfrmServerWizard::spbUpClick()
+{
+    const int row = m_lstServers->currentRow();
+    if (row > 0)
+        Swap(row, row - 1);
+}
+
+void TfrmServerWizard::spbDownClick()
+{
+    const int row = m_lstServers->currentRow();
+    if (row >= 0 && row + 1 < m_list.size())
+        Swap(row, row + 1);
+}
+
+void TfrmServerWizard::butDeleteClick()
+{
+    const int row = m_lstServers->currentRow();
+    if (row < 0 || row >= m_list.size())
+        return;
+    m_list.removeAt(row);
+    LoadWWWList();
+    {
+        QSignalBlocker block(m_lstServers);
+        m_lstServers->setCurrentRow(-1);
+    }
+    m_currentRow = -1;
+    m_fresh = ServerInfo();
+    ClearFields();
+    m_changed = true;
+}
+
+void TfrmServerWizard::cmbServerTypeChange()
+{
+    if (m_loading)
+        return;
+    if (m_cmbServerType->currentIndex() != 0) {
+        m_grpAdvanced->setEnabled(false);
+    } else {
+        m_grpAdvanced->setEnabled(true);
+        const QByteArray &directory = Current().Directory;
+        m_txtDirectory->setText(directory.isEmpty() ? QLatin1String(kDefaultDirectory) : Text(directory));
+    }
+}
+
+void TfrmServerWizard::FinishButtClick()
+{
+    // A server being added or changed must have what the store and the upload need.
+    const bool editing = m_mode == Add || (m_mode == Modify && m_currentRow >= 0);
+    if (editing && !CheckFields())
+        return;
+    ServerInfo &record = Current();
+    if (m_mode == Add && !m_advancedVisited)
+        record.URL = BuildURL();
+    if (editing && GeoCitiesChosen()) {
+        const IspPreset *preset = ChosenPreset();
+        const ServerInfo before = record;
+        if (preset)
+            record.Directory = preset->Directory;
+        record.ExtendedA = Bytes(m_txtDirectory->text());
+        record.ExtendedB = Bytes(m_txtURL->text());
+        record.URL = BuildURL();
+        m_changed |= record != before;
+    }
+    bool appended = false;
+    if (m_mode == Add) {
+        m_list.append(record);
+        appended = true;
+    }
+    const int answer = AskForSave();
+    if (answer == Answer::Cancel) {
+        // Staying open: a second Finish must not add the same server twice.
+        if (appended)
+            m_list.removeLast();
+        return;
+    }
+    if (answer == Answer::Yes) {
+        WriteServerInfo();
+        if (!m_saved) {
+            m_prompter.Message(MessageKind::Error,
+                               QStringLiteral("Your WWW Server List could not be saved. Your changes are still in "
+                                              "the wizard."),
+                               MessageButtons::Ok);
+            if (appended)
+                m_list.removeLast();
+            return;
+        }
+    }
+    accept();
+}
+
+int TfrmServerWizard::AskForSave()
+{
+    if (!m_changed)
+        return Answer::No;
+    return m_prompter.Question(QStringLiteral("WWW Server List Changed"),
+                               QStringLiteral("Do you want to save the changes to your WWW Server List?"),
+                               MessageButtons::YesNoCancel);
+}
+
+void TfrmServerWizard::WriteServerInfo()
+{
+    m_saved = SaveServerList(m_list);
+    if (m_saved)
+        m_changed = false;
+}
