@@ -27,6 +27,14 @@ public:
     void StopFlashing();
     bool Flashing() const;
 
+    /** The page folds into a plane and flies into the web; UploadAnimationDone follows. */
+    void StartUploadAnimation();
+    bool UploadAnimating() const;
+    /** The page to click, hidden while it flies and after it has gone up. */
+    void ShowUploadPage(bool show);
+    QLabel *imgUpload() const { return m_imgUpload; }
+    QLabel *imgWebBack() const { return m_imgWebBack; }
+
     QComboBox *cmbServers() const { return m_cmbServers; }
     QListWidget *lstFiles() const { return m_lstFiles; }
     QCheckBox *chkLogo() const { return m_chkLogo; }
@@ -35,6 +43,13 @@ Q_SIGNALS:
     void ServerChosen(const QByteArray &description);
     void LogoToggled(bool on);
     void EditServersRequested();
+    void UploadClicked();
+    /** Each frame of the upload animation, with its step (0 to 9). */
+    void UploadStepped(int step);
+    void UploadAnimationDone();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QComboBox *m_cmbServers;
@@ -43,4 +58,9 @@ private:
     QLabel *m_imgUpload;
     QTimer *m_timFlashPage;
     bool m_flashPhase = true;
+    QLabel *m_imgWebBack;
+    QTimer *m_timUpload;
+    int m_uploadStep = 0;
+
+    void timUploadTimer();
 };

@@ -19,9 +19,11 @@
 #include "paths.h"
 #include "qtprompter.h"
 #include "resources.h"
+#include "servers/joywindow.h"
 #include "servers/sendpanel.h"
 #include "servers/serverlist.h"
 #include "servers/serverwizard.h"
+#include "servers/uploaddialog.h"
 #include "settings.h"
 #include "stringtable.h"
 #include "styles/stylelist.h"
@@ -32,6 +34,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -190,6 +193,8 @@ void TfrmMain::FormCreate()
     connect(m_pnlSend, &TSendPanel::ServerChosen, this,
             [](const QByteArray &description) { WriteSetting(Settings::LastServer, description); });
     connect(m_pnlSend, &TSendPanel::EditServersRequested, this, &TfrmMain::spdEditWWWClick);
+    connect(m_pnlSend, &TSendPanel::UploadClicked, this, &TfrmMain::imgUploadClick);
+    connect(m_pnlSend, &TSendPanel::UploadAnimationDone, this, &TfrmMain::UploadAnimationDone);
     connect(m_pnlSend, &TSendPanel::LogoToggled, this, [this](bool on) {
         m_page.ShowLogo = on;
         m_documents->CollectReferencedFiles();
@@ -364,6 +369,7 @@ void TfrmMain::ChangeState(WorkStage stage)
         }
         m_magnifierPosition = -1;
         m_stages->setCurrentWidget(m_pnlSend);
+        m_pnlSend->ShowUploadPage(true);
         m_pnlSend->SetLogo(m_page.ShowLogo);
         m_pnlSend->FillServerBox(m_servers, ReadSetting(Settings::LastServer));
         m_documents->CollectReferencedFiles();
@@ -611,4 +617,50 @@ void TfrmMain::btnEditStyleClick()
     if (!m_pnlView->SelectStyleByName(remembered))
         m_pnlView->SelectStyle(0);
     m_pnlView->AddBodyDef();
+}
+
+void TfrmMain::imgUploadClick()
+{
+    if (m_pnlSend->UploadAnimating())
+        return;
+    if (m_pnlSend->cmbServers()->count() == 0) {
+        m_prompter->Message(MessageKind::Information, Text(Str::ChooseAServer), MessageButtons::Ok);
+        return;
+    }
+    if (m_documents->CurrentFile().isEmpty()) {
+        m_prompter->Message(MessageKind::Information, Text(Str::SaveBeforeUpload), MessageButtons::Ok);
+        return;
+    }
+    m_pnlSend->StartUploadAnimation();
+}
+
+bool TfrmMain::UploadFiles()
+{
+    const QByteArray chosen = m_pnlSend->cmbServers()->currentText().toLocal8Bit();
+    const auto server = std::find_if(m_servers.cbegin(), m_servers.cend(),
+                                     [&chosen](const ServerInfo &entry) { return entry.Description == chosen; });
+    if (server == m_servers.cend())
+        return false;
+    const IspPresetList presets = LoadIspPresets(DataFolder::ServersFolder());
+    const int preset = FindIspPreset(presets, server->ISP);
+    m_documents->CollectReferencedFiles();
+    TfrmUpload frmUpload(*server, preset >= 0 ? presets.at(preset) : IspPreset{}, *m_prompter, this);
+    frmUpload.SetPage(DataFolder::HtmlFolder(), m_documents->CurrentFile(), m_documents->ReferencedFiles());
+    frmUpload.exec();
+    return frmUpload.UploadSucceeded();
+}
+
+void TfrmMain::UploadAnimationDone()
+{
+    if (!UploadFiles()) {
+        m_pnlSend->ShowUploadPage(true);
+        return;
+    }
+    ShowRedPill(WorkStage::Sent);
+    if (!IsSwitchedOff(Settings::ShowJoy)) {
+        TfrmJoy frmJoy(this);
+        frmJoy.exec();
+    }
+    m_pageUploaded = true;
+    m_magnifierPosition = 6; // the person's own page under the magnifier
 }

@@ -67,6 +67,9 @@ public:
     TExecFile &ExecFile() const { return *m_execFile; }
     /** Whether the preview fills the window. */
     bool FullWindowPreview() const;
+    /** Whether a page went up in this run; the web then shows it. */
+    bool PageUploaded() const { return m_pageUploaded; }
+    int MagnifierPosition() const { return m_magnifierPosition; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -101,6 +104,12 @@ private:
     /** Runs the server wizard on a copy of the server list; a saved list replaces it. */
     void spdEditWWWClick();
     void imgViewClick();
+    /** The flashing page was clicked: upload, when there is a server and a saved page. */
+    void imgUploadClick();
+    /** The upload window on a copy of the chosen server; returns whether the upload succeeded. */
+    bool UploadFiles();
+    /** The plane has flown: the upload itself, and what follows a success. */
+    void UploadAnimationDone();
     /** Where the viewer goes in the full-window preview: all of the window above the bottom bar. */
     QRect FullWindowViewerRect() const;
     void ShowViewPicture(const char *name);
@@ -120,6 +129,7 @@ private:
     bool m_templateOpening = false;
     bool m_editorPresent = false;
     int m_magnifierPosition = 0;
+    bool m_pageUploaded = false;
     QString m_commandLineDocument;
 
     TToolbar *m_picToolbar = nullptr;
