@@ -4,6 +4,7 @@
 #include "servers/sendpanel.h"
 #include "servers/serverlist.h"
 #include "servers/uploaddialog.h"
+#include "servers/uploadsession.h"
 #include "shell/animation.h"
 #include "shell/datafolder.h"
 #include "shell/mainwindow.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -112,6 +114,7 @@ private Q_SLOTS:
     void refusedBeforeStarting();
     void loginRefused();
     void cancelDuringTransfer();
+    void uploadWindowShowsEachStep();
     void fireworksWhistleWithEveryRocket();
 
 private:
@@ -344,6 +347,40 @@ void TestUploadWindow::cancelDuringTransfer()
     QCOMPARE(m_frmMain->CurrentStage(), WorkStage::Send);
     QVERIFY(!m_frmMain->PageUploaded());
     QCOMPARE(person.JoyWindows, 0);
+}
+
+void TestUploadWindow::uploadWindowShowsEachStep()
+{
+    TestFtpServer ftp(m_remote);
+    QVERIFY(ftp.Port > 0);
+    const QString html = m_dir->filePath(u"html"_s);
+    QDir().mkpath(html + u"/graphics"_s);
+    QFile page(html + u"/Trip.html"_s);
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write("<HTML><BODY><IMG SRC=\"graphics/photo.jpg\"></BODY></HTML>\r\n");
+    page.close();
+    QFile photo(html + u"/graphics/photo.jpg"_s);
+    QVERIFY(photo.open(QIODevice::WriteOnly));
+    photo.write(kPhoto);
+    photo.close();
+
+    ServerInfo server = Server(ftp);
+    TfrmUpload frmUpload(server, {}, *m_person);
+    server.Password = "changed after the window took its copy";
+    frmUpload.SetPage(html, m_dir->filePath(u"Trip.pve"_s), {{html + u"/graphics/photo.jpg"_s, "graphics/photo.jpg", "gif/jpg"}});
+    QSignalSpy statuses(&frmUpload.Session(), &UploadSession::StatusChanged);
+    frmUpload.exec(); // starts by itself and closes when done
+
+    QVERIFY(frmUpload.UploadSucceeded());
+    QVERIFY(!frmUpload.isVisible());
+    QCOMPARE(frmUpload.StatusText(), u" Upload Completed."_s);
+    QVERIFY(!statuses.isEmpty());
+    QCOMPARE(statuses.front().front().toString(), u"Connecting to "_s + QString::fromLocal8Bit(server.Address));
+    auto *pbProgress = frmUpload.findChild<QProgressBar *>(u"pbProgress"_s);
+    QCOMPARE(pbProgress->maximum(), 2); // the page and its photo
+    QCOMPARE(pbProgress->value(), 2);
+    QCOMPARE(ReadFile(m_remote + u"/public_html/graphics/photo.jpg"_s), kPhoto);
+    QCOMPARE(frmUpload.windowTitle(), u"Uploading Files to Web Server"_s);
 }
 
 void TestUploadWindow::fireworksWhistleWithEveryRocket()
