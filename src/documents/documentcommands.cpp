@@ -5,6 +5,7 @@
 #include "safesave.h"
 #include "thumbnail.h"
 #include "html/htmlgenerator.h"
+#include "servers/uploadsession.h"
 #include "page/webpage.h"
 #include "shell/datafolder.h"
 #include "shell/paths.h"
@@ -307,8 +308,13 @@ void DocumentCommands::CollectReferencedFiles()
 QStringList DocumentCommands::UploadListEntries() const
 {
     QStringList entries;
-    for (const ReferencedFile &file : m_referenced)
-        entries.append(QString::fromLocal8Bit(file.PageName));
+    for (const ReferencedFile &file : m_referenced) {
+        const QString name = QString::fromLocal8Bit(file.PageName);
+        // A file outside the page's folder is never sent; the list says so.
+        entries.append(UploadSourceOf(DataFolder::HtmlFolder(), file.PageName).isEmpty()
+                           ? name + QStringLiteral(" (skipped: outside the page's folder)")
+                           : name);
+    }
     if (!m_currentFile.isEmpty())
         entries.append(FileNameOf(PageFile()));
     return entries;

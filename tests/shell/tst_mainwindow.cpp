@@ -73,6 +73,7 @@ private Q_SLOTS:
     void saveAdviceAndSoundsSwitch();
     void closeAsksOnce();
     void documentFromTheCommandLine();
+    void filesOutsideThePageFolderAreSkipped();
 
 private:
     QString Data(const QString &name) const { return m_dir->filePath(QStringLiteral("data/") + name); }
@@ -476,6 +477,21 @@ void TestMainWindow::documentFromTheCommandLine()
     QVERIFY(frmMain.Page().Modified);
     QVERIFY(frmMain.Page().Block(0).As<HeadingBlock>()->Text.endsWith('!'));
     frmMain.Page().Modified = false;
+}
+
+void TestMainWindow::filesOutsideThePageFolderAreSkipped()
+{
+    m_person->AnswerFile(DataFolder::SaveFolder() + QStringLiteral("/Skip.pve"));
+    QVERIFY(m_frmMain->Documents().FileSaveAs());
+    QFile page(DataFolder::HtmlFolder() + QStringLiteral("/Skip.html"));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write("<IMG SRC=\"graphics/a.gif\"><IMG SRC=\"../private.gif\"><IMG SRC=\"/etc/passwd\">");
+    page.close();
+    m_frmMain->Documents().CollectReferencedFiles();
+    QCOMPARE(m_frmMain->Documents().UploadListEntries(),
+             (QStringList{QStringLiteral("graphics/a.gif"),
+                          QStringLiteral("../private.gif (skipped: outside the page's folder)"),
+                          QStringLiteral("/etc/passwd (skipped: outside the page's folder)"), QStringLiteral("Skip.html")}));
 }
 
 QTEST_MAIN(TestMainWindow)
