@@ -402,13 +402,6 @@ void FtpClient::SetAction(short action)
 
 void FtpClient::Release()
 {
-    const bool wasConnected = m_connected;
-    m_connected = false;
-    if (Busy())
-        m_abort->store(true);
-    Request request;
-    request.What = Request::Close;
-    Run(request);
-    if (wasConnected)
-        Q_EMIT OnDisconnect();
+    // Letting go of the connection is closing it.
+    Disconnect();
 }

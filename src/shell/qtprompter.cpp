@@ -84,31 +84,8 @@ int QtPrompter::Message(MessageKind kind, const QString &text, MessageButtons bu
     case MessageKind::Plain:
         break;
     }
-    QMessageBox::StandardButtons set = QMessageBox::Ok;
-    switch (buttons) {
-    case MessageButtons::Ok:
-        break;
-    case MessageButtons::OkCancel:
-        set = QMessageBox::Ok | QMessageBox::Cancel;
-        break;
-    case MessageButtons::YesNo:
-        set = QMessageBox::Yes | QMessageBox::No;
-        break;
-    case MessageButtons::YesNoCancel:
-        set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-        break;
-    }
-    QMessageBox box(icon, MessageTitle(kind), text, set, m_parent);
-    switch (box.exec()) {
-    case QMessageBox::Ok:
-        return Answer::Ok;
-    case QMessageBox::Yes:
-        return Answer::Yes;
-    case QMessageBox::No:
-        return Answer::No;
-    default:
-        return Answer::Cancel;
-    }
+    QMessageBox box(icon, MessageTitle(kind), text, ButtonSet(buttons), m_parent);
+    return AnswerOf(box.exec());
 }
 
 FileChoice QtPrompter::ChooseFile(const FileRequest &request)
