@@ -21,6 +21,9 @@ PACKAGES=(
   # the upload (FTP, FTPS, SFTP through libcurl; OpenSSL reads certificates), and the test
   # servers: pyftpdlib with TLS, OpenSSH, openssl for test certificates, curl for the benchmark
   libcurl4-openssl-dev libssl-dev python3-pyftpdlib python3-openssl openssh-server openssl curl
+  # the Debian package (dpkg-shlibdeps) and the checks of the installed program: its desktop
+  # entry, file types and the desktop's program for them, its window's title
+  dpkg-dev desktop-file-utils xdg-utils libfile-mimeinfo-perl x11-utils
 )
 
 missing=()

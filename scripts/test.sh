@@ -38,5 +38,8 @@ echo "== Test suite under AddressSanitizer + UndefinedBehaviorSanitizer"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
   ctest --preset asan -j "$JOBS"
 
+echo "== The Debian package, installed and opening a document"
+tests/install/check_package.sh
+
 echo "== Test suite"
 ctest --preset default -j "$JOBS"

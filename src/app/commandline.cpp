@@ -34,7 +34,7 @@ struct LoadedPage
 bool LoadDocument(const QString &path, LoadedPage &loaded)
 {
     QString styleError;
-    if (!LoadStyleList(DataFolder::StylesFile(), loaded.Styles, &styleError))
+    if (!LoadStyleList(DataFolder::StylesFileToRead(), loaded.Styles, &styleError))
         Say(QStringLiteral("Warning: the style list is damaged (%1); the styles before the damage are used.").arg(styleError));
     loaded.Page.ClearPage();
     loaded.Page.StyleIndex = 0;

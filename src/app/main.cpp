@@ -15,6 +15,8 @@ void NameTheProgram()
     QCoreApplication::setOrganizationName(QStringLiteral("Brindle"));
     QCoreApplication::setApplicationName(QStringLiteral("Pavlet Express"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.06"));
+    // Ties the windows to the installed desktop entry (its name and icon on Wayland).
+    QGuiApplication::setDesktopFileName(QStringLiteral("pavletexpress"));
 }
 
 // The commands speak for themselves on standard error; Qt's own notes about the platform

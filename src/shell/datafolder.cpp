@@ -17,6 +17,15 @@ QString &Folder()
     return folder;
 }
 
+bool IsSameOrInside(const QString &path, const QString &folder)
+{
+    const QString canonicalPath = QFileInfo(path).canonicalFilePath();
+    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+    if (canonicalPath.isEmpty() || canonicalFolder.isEmpty())
+        return false;
+    return canonicalPath == canonicalFolder || canonicalPath.startsWith(canonicalFolder + u'/');
+}
+
 } // namespace
 
 namespace DataFolder {
@@ -70,16 +79,35 @@ QString StylesFile()
 
 QString ShippedFolder()
 {
-    const QString installed = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(
-        QStringLiteral("../share/pavletexpress/data"));
+    const QString programFolder = QCoreApplication::applicationDirPath();
+#ifdef PAVLET_INSTALLED_DATA_FROM_BIN
+    // Found from where the program stands, so an installation works under any prefix.
+    const QString installed = QDir::cleanPath(programFolder + u'/' + QStringLiteral(PAVLET_INSTALLED_DATA_FROM_BIN));
     if (QFileInfo(installed).isDir())
-        return QDir::cleanPath(installed);
-#ifdef PAVLET_SOURCE_DATA_DIR
-    const QString source = QStringLiteral(PAVLET_SOURCE_DATA_DIR);
-    if (QFileInfo(source).isDir())
-        return source;
+        return installed;
+#endif
+#if defined(PAVLET_SOURCE_DATA_DIR) && defined(PAVLET_BUILD_TREE_DIR)
+    // Only a program still in its build folder reads the source tree; an installed one
+    // never does, even on the machine it was built on.
+    if (IsSameOrInside(programFolder, QStringLiteral(PAVLET_BUILD_TREE_DIR))) {
+        const QString source = QStringLiteral(PAVLET_SOURCE_DATA_DIR);
+        if (QFileInfo(source).isDir())
+            return source;
+    }
 #endif
     return {};
+}
+
+QString StylesFileToRead()
+{
+    const QString own = StylesFile();
+    if (QFileInfo::exists(own))
+        return own;
+    const QString shippedFolder = ShippedFolder();
+    if (shippedFolder.isEmpty())
+        return own;
+    const QString shipped = JoinPath(shippedFolder, QStringLiteral("Styles.data"));
+    return QFileInfo::exists(shipped) ? shipped : own;
 }
 
 QStringList FillFromShipped(const QString &shippedFolder)

@@ -23,10 +23,16 @@ QString StylesFile();      // "Styles.data"
 
 /**
  * The folder of what ships with the program (templates, styles, presets, the pictures pages
- * use): beside an installed program in share/pavletexpress/data, or in the source tree of a
- * program run from its build folder. Empty when there is none.
+ * use): for an installed program share/pavletexpress/data beside its bin folder, for a
+ * program run from its build folder the source tree's. Empty when there is none.
  */
 QString ShippedFolder();
+
+/**
+ * The style list to read: the data folder's, or the shipped one while the data folder has
+ * none yet (a command run before the program's first start).
+ */
+QString StylesFileToRead();
 
 /**
  * Makes the data folder's folders and copies into it every shipped file it does not have

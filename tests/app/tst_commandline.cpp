@@ -33,6 +33,7 @@ private Q_SLOTS:
     void exportToStandardOutput();
     void exportToAFile();
     void styleFoundWithoutRegardToCase();
+    void shippedStylesBeforeTheFirstStart();
     void notADocument_data();
     void notADocument();
     void damagedDocumentKeepsItsFirstBlocks();
@@ -121,6 +122,26 @@ void TestCommandLine::styleFoundWithoutRegardToCase()
     QVERIFY(Pavlet({QStringLiteral("--export-html"), Path(QStringLiteral("lower.pve"))}).Out.contains("BGCOLOR=\"#CCEEFF\""));
     QVERIFY(WriteDocumentFile(Path(QStringLiteral("gone.pve")), page, "Desert", {}));
     QVERIFY(Pavlet({QStringLiteral("--export-html"), Path(QStringLiteral("gone.pve"))}).Out.contains("\r\n<BODY>\r\n"));
+}
+
+void TestCommandLine::shippedStylesBeforeTheFirstStart()
+{
+    // A data folder the program has not filled yet: the style list that ships is read, and
+    // nothing is written into the data folder.
+    QVERIFY(QFile::remove(Path(QStringLiteral("data/Styles.data"))));
+    WebPage page;
+    page.ClearPage();
+    QVERIFY(WriteDocumentFile(Path(QStringLiteral("sky.pve")), page, "Summer Sky", {}));
+    const Run run = Pavlet({QStringLiteral("--export-html"), Path(QStringLiteral("sky.pve"))});
+    QCOMPARE(run.Status, 0);
+    QVERIFY2(run.Err.isEmpty(), run.Err.constData());
+    QVERIFY2(run.Out.contains("<BODY BACKGROUND=\"backgrnd/sky.jpg\""), run.Out.constData());
+    QVERIFY(!QFile::exists(Path(QStringLiteral("data/Styles.data"))));
+
+    // The person's own list, once there, is the one read: "Summer Sky" is not in it.
+    const StyleList own{{"Ocean", "", 0xFFEECC, 0x000000, 0xFF0000, 0x0000FF, 0x800080}};
+    QVERIFY(SaveStyleList(Path(QStringLiteral("data/Styles.data")), own));
+    QVERIFY(Pavlet({QStringLiteral("--export-html"), Path(QStringLiteral("sky.pve"))}).Out.contains("\r\n<BODY>\r\n"));
 }
 
 void TestCommandLine::notADocument_data()

@@ -1,4 +1,5 @@
 #include "shell/datafolder.h"
+#include "testpaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,6 +31,7 @@ class TestDataFolder : public QObject
 
 private Q_SLOTS:
     void firstStartFillsTheFolder();
+    void aBuildTreeRunUsesTheSourceTree();
 };
 
 void TestDataFolder::firstStartFillsTheFolder()
@@ -54,6 +56,13 @@ void TestDataFolder::firstStartFillsTheFolder()
     Write(data.filePath(QStringLiteral("template/Club.pvt")), "changed");
     QVERIFY(DataFolder::FillFromShipped(shipped.path()).isEmpty());
     QCOMPARE(Read(data.filePath(QStringLiteral("template/Club.pvt"))), QByteArray("changed"));
+}
+
+void TestDataFolder::aBuildTreeRunUsesTheSourceTree()
+{
+    // This test runs from a sub-folder of the build folder, where nothing is installed.
+    const QString source = QFileInfo(QStringLiteral(PAVLET_TESTS_SOURCE_DIR "/../resources/data")).canonicalFilePath();
+    QCOMPARE(QFileInfo(DataFolder::ShippedFolder()).canonicalFilePath(), source);
 }
 
 QTEST_GUILESS_MAIN(TestDataFolder)
