@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds Pavlet Express and runs every test: the suite under
-# AddressSanitizer and UndefinedBehaviorSanitizer, each fuzzer for a bounded time, and
-# last the suite on the normal build, ending with CTest's summary.
+# AddressSanitizer and UndefinedBehaviorSanitizer, each fuzzer for a bounded time, (as root)
+# the Debian package installed and started, and last the suite on the normal build, ending
+# with CTest's summary.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -17,7 +17,7 @@ debs=(build/pavletexpress_*.deb)
 deb="${debs[0]}"
 echo "== $deb"
 dpkg-deb --info "$deb" | sed -n '/Package:/,$p'
-dpkg-deb --contents "$deb" | awk '{print $6}'
+dpkg-deb --contents "$deb" | awk '{print $6}' | grep -v '/$'
 
 install_package() {
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --reinstall "./$deb"
