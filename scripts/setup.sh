@@ -21,6 +21,9 @@ PACKAGES=(
   # the upload (FTP, FTPS, SFTP through libcurl; OpenSSL reads certificates), and the test
   # servers: pyftpdlib with TLS, OpenSSH, openssl for test certificates, curl for the benchmark
   libcurl4-openssl-dev libssl-dev python3-pyftpdlib python3-openssl openssh-server openssl curl
+  # the professional editor: its window on X11 (xcb), its automation over D-Bus; the tests
+  # run a private session bus
+  libxcb1-dev dbus-daemon
 )
 
 missing=()
