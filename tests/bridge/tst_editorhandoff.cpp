@@ -17,6 +17,7 @@
 #include <QDBusMessage>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProcess>
@@ -190,7 +191,8 @@ void TestEditorHandOff::pluginAnswers()
         QVERIFY(m_editor->Start(options));
     EditorPlugin plugin(editor == u"no bus" ? QDBusConnection(u"never connected"_s) : QDBusConnection::sessionBus());
     QCOMPARE(plugin.IsValid(), editor != u"no bus");
-    plugin.SetTimeout(300);
+    if (options.contains(u"--hang"_s))
+        plugin.SetTimeout(300);
     QCOMPARE(plugin.IsOpenDoc(), answer);
     QCOMPARE(plugin.LastError().isEmpty(), answer.has_value());
     // A failed call leaves the next one free to try again.
@@ -241,6 +243,8 @@ void TestEditorHandOff::handOff()
     QVERIFY(m_frmMain->ShowRedPill(WorkStage::Send));
 
     QCOMPARE(m_editor->Calls(), calls);
+    // The switch saved the page before handing it over, as it does before an upload.
+    QVERIFY(QFile::exists(m_frmMain->Documents().PageFile()));
     QCOMPARE(m_frmMain->CurrentStage(), stage);
     QVERIFY(!m_frmMain->StageChanging());
     QVERIFY(!QGuiApplication::overrideCursor());
