@@ -24,6 +24,9 @@ PACKAGES=(
   # the Debian package (dpkg-shlibdeps) and the checks of the installed program: its desktop
   # entry, file types and the desktop's program for them, its window's title
   dpkg-dev desktop-file-utils xdg-utils libfile-mimeinfo-perl x11-utils
+  # the professional editor: its window on X11 (xcb), its automation over D-Bus; the tests
+  # run a private session bus
+  libxcb1-dev dbus-daemon
 )
 
 missing=()

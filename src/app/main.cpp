@@ -1,3 +1,4 @@
+#include "bridge/editorwindow.h"
 #include "commandline.h"
 #include "shell/mainwindow.h"
 #include "shell/pavletreg.h"
@@ -56,7 +57,8 @@ int main(int argc, char *argv[])
     reg.OpenProductKey(QString(), true);
     reg.CloseKey();
 
-    TfrmMain frmMain;
+    // The professional editor running now puts the program into editor mode for the whole run.
+    TfrmMain frmMain(nullptr, EditorWindowPresent());
     const QStringList documents = line.Parser.positionalArguments();
     if (!documents.isEmpty())
         frmMain.SetCommandLineDocument(documents.front());

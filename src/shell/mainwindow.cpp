@@ -1,6 +1,8 @@
 #include "mainwindow.h"
 
 #include "animation.h"
+#include "bridge/editorhandoff.h"
+#include "bridge/editorplugin.h"
 #include "captions.h"
 #include "datafolder.h"
 #include "documents/choosepanel.h"
@@ -68,6 +70,9 @@ TfrmMain::TfrmMain(Prompter *prompter, bool editorPresent, QWidget *parent)
     , m_editorPresent(editorPresent)
 {
     setObjectName(QStringLiteral("frmMain"));
+    // The editor's automation object lives for the whole run; its calls fail when it cannot be reached.
+    if (m_editorPresent)
+        m_editorPlugin = std::make_unique<EditorPlugin>();
     m_documents = std::make_unique<DocumentCommands>(m_page, m_styles, *m_prompter, static_cast<DocumentView &>(*this));
     FormCreate();
 }
@@ -320,11 +325,35 @@ bool TfrmMain::ShowRedPill(WorkStage stage)
     m_picToolbar->WalkTheDog(m_currentStage, stage);
     setUpdatesEnabled(false);
     m_picToolbar->ShowHighlight(stage);
+    // In editor mode the Send button hands the page to the editor; when that worked, the
+    // window has gone back to Choose meanwhile.
+    if (m_editorPresent && stage == WorkStage::Send && HandOffToEditor())
+        return true;
     m_picToolbar->SetHighlightVisible(true);
     ChangeState(stage);
     setUpdatesEnabled(true);
     m_stageChanging = false;
     return true;
+}
+
+bool TfrmMain::HandOffToEditor()
+{
+    switch (::HandOffToEditor(m_editorPlugin.get(), m_page)) {
+    case HandOffResult::Pasted:
+        m_prompter->Message(MessageKind::Information, Text(Str::PastedIntoEditor), MessageButtons::Ok);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        ShowRedPill(WorkStage::Choose);
+        QApplication::restoreOverrideCursor();
+        return true;
+    case HandOffResult::NoDocument:
+        return false;
+    case HandOffResult::Failed:
+        m_prompter->Message(MessageKind::Error, Text(Str::EditorUnreachable), MessageButtons::Ok);
+        // Closing asks the save question; a person who cancels it stays, on the Send stage.
+        close();
+        return false;
+    }
+    return false;
 }
 
 void TfrmMain::ChangeState(WorkStage stage)

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class EditorPlugin;
 class QAction;
 class QLabel;
 class QStackedWidget;
@@ -70,6 +71,8 @@ public:
     /** Whether a page went up in this run; the web then shows it. */
     bool PageUploaded() const { return m_pageUploaded; }
     int MagnifierPosition() const { return m_magnifierPosition; }
+    /** The professional editor's automation object in editor mode; none otherwise. */
+    EditorPlugin *Editor() const { return m_editorPlugin.get(); }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -95,6 +98,12 @@ private:
     void AssignHelpContext();
     void CreateMenus();
     void ChangeState(WorkStage stage);
+    /**
+     * Editor mode's Send: the page's blocks go to the professional editor. Returns true when
+     * they went and the window is back on Choose; false when the Send stage is to be entered
+     * as usual (the editor has no document, or it failed and the window was asked to close).
+     */
+    bool HandOffToEditor();
     void OpenSelectedEntry();
     void GetTemplates();
     void SoundsClick(bool checked);
@@ -128,6 +137,7 @@ private:
     bool m_stageChanging = false;
     bool m_templateOpening = false;
     bool m_editorPresent = false;
+    std::unique_ptr<EditorPlugin> m_editorPlugin;
     int m_magnifierPosition = 0;
     bool m_pageUploaded = false;
     QString m_commandLineDocument;

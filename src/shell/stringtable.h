@@ -28,4 +28,6 @@ inline constexpr int NewDocumentTitle = 104;
 inline constexpr int AppTitle = 5000;
 inline constexpr int DeleteQuestion = 5080;
 inline constexpr int ForbiddenName = 5082;
+inline constexpr int PastedIntoEditor = 5083;
+inline constexpr int EditorUnreachable = 5084;
 } // namespace Str

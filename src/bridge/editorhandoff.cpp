@@ -1,0 +1,23 @@
+#include "editorhandoff.h"
+
+#include "editorplugin.h"
+#include "html/htmlgenerator.h"
+#include "page/webpage.h"
+
+HandOffResult HandOffToEditor(EditorPlugin *plugin, WebPage &page)
+{
+    if (!plugin)
+        return HandOffResult::Failed;
+    const std::optional<bool> open = plugin->IsOpenDoc();
+    if (!open)
+        return HandOffResult::Failed;
+    if (!*open && !plugin->OpenNewFile())
+        return HandOffResult::Failed;
+    const std::optional<bool> openNow = plugin->IsOpenDoc();
+    if (!openNow)
+        return HandOffResult::Failed;
+    if (!*openNow)
+        return HandOffResult::NoDocument;
+    const QByteArray html = BuildPageHtml(page, true);
+    return plugin->PutTextAtCursor(QString::fromLocal8Bit(html)) ? HandOffResult::Pasted : HandOffResult::Failed;
+}
