@@ -144,7 +144,7 @@ void TfrmSplash::CreateControls()
     const QStringList arial{QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
     const QStringList sansSerif{QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")};
     MakeLabel(this, "Label1", QStringLiteral("Pavlet Express"), {231, 128, 233, 25}, PixelFont(sansSerif, 16, true));
-    MakeLabel(this, "lblCopyright", QStringLiteral("Copyright \u00A9 2026 the Pavlet Express developers"),
+    MakeLabel(this, "lblCopyright", QStringLiteral("\u00A9 2026 the Pavlet Express team"),
               {230, 158, 232, 16}, PixelFont(arial, 13));
     MakeLabel(this, "lblVersion", QStringLiteral("Version 1.06"), {230, 180, 232, 16}, PixelFont(arial, 13));
     MakeLabel(this, "Label2", QStringLiteral("Pavlet Professional 4 Aware"), {230, 200, 232, 16}, PixelFont(arial, 13));

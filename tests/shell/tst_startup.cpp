@@ -11,6 +11,7 @@
 #include "shell/splash.h"
 #include "shell/toolbar.h"
 #include "support/scriptedprompter.h"
+#include "testpaths.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -269,6 +270,11 @@ void TestStartup::stillPictureThenMainWindow()
     for (const auto &[name, text] : {std::pair{"Label1", "Pavlet Express"}, std::pair{"lblVersion", "Version 1.06"},
                                      std::pair{"Label2", "Pavlet Professional 4 Aware"}})
         QCOMPARE(frmSplash.findChild<QLabel *>(QLatin1String(name))->text(), QLatin1String(text));
+    // Every line fits its place in the fonts this machine has.
+    for (const char *name : {"Label1", "lblCopyright", "lblVersion", "Label2"}) {
+        const auto *label = frmSplash.findChild<QLabel *>(QLatin1String(name));
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), name);
+    }
     QVERIFY(frmSplash.SplashWaiting());
     auto *timWait = frmSplash.findChild<QTimer *>(u"timWait"_s);
     QVERIFY(timWait->isActive());
@@ -279,6 +285,8 @@ void TestStartup::stillPictureThenMainWindow()
     QVERIFY(QTest::qWaitForWindowExposed(&frmSplash));
     const QImage back = LoadBitmapResource(u"SPLASH_BACK"_s).convertToFormat(QImage::Format_RGB32);
     const QImage shown = Grab(frmSplash);
+    QDir().mkpath(QStringLiteral(PAVLET_ARTEFACTS_DIR));
+    shown.save(QStringLiteral(PAVLET_ARTEFACTS_DIR "/splash.png"));
     for (const QPoint at : {QPoint(300, 60), QPoint(400, 250), QPoint(240, 20)})
         QCOMPARE(shown.pixel(at), back.pixel(at));
 
