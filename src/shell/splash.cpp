@@ -73,6 +73,8 @@ TfrmSplash::TfrmSplash(SplashStart start, QWidget *parent)
     // While the professional editor runs, nothing is shown: the settings store is made
     // ready and the wait follows at once.
     m_editorPresent = m_start.EditorRunning && m_start.EditorRunning();
+    // The program-wide exception handler needs no installing: it is the application
+    // object's (TPavletApplication), there from the first event on.
 
     // The product key of the settings store exists from the first start on. The store
     // is let go when the main window closes.
@@ -202,13 +204,16 @@ void TfrmSplash::PlayVideo(const QString &path)
         case QMediaPlayer::LoadedMedia:
             if (m_videoLoaded)
                 break;
-            // A file without pictures, or without a length, is no video to wait for.
-            if (!m_medAVI->hasVideo() || m_medAVI->duration() <= 0) {
+            // A file with neither pictures nor a length is no video to wait for. (Some back
+            // ends learn one of the two only later: either is enough to go on.)
+            if (!m_medAVI->hasVideo() && m_medAVI->duration() <= 0) {
                 VideoFailed();
                 break;
             }
             m_videoLoaded = true;
-            m_videoLimit->start(int(std::min<qint64>(m_medAVI->duration() + kVideoSlackMs, LongestVideoMs)));
+            m_videoLimit->start(m_medAVI->duration() > 0
+                                    ? int(std::min<qint64>(m_medAVI->duration() + kVideoSlackMs, LongestVideoMs))
+                                    : LongestVideoMs);
             break;
         case QMediaPlayer::EndOfMedia:
             Wait();
