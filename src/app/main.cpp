@@ -1,11 +1,13 @@
 #include "bridge/editorwindow.h"
 #include "commandline.h"
+#include "shell/application.h"
 #include "shell/mainwindow.h"
-#include "shell/pavletreg.h"
-#include "shell/stringtable.h"
+#include "shell/splash.h"
 
-#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -28,6 +30,47 @@ void QuietMessages(QtMsgType type, const QMessageLogContext &, const QString &me
         std::fputs(qPrintable(message + u'\n'), stderr);
 }
 
+// PAVLET_STARTUP_PROBE: the start-up benchmark's stopwatch. When the main window is first
+// painted, one line on standard output tells how long that took and what the window shows;
+// then the program ends, or with PAVLET_STARTUP_PROBE=close the main window is closed as a
+// person closes it, which must end the program by itself.
+class StartupProbe : public QObject
+{
+public:
+    explicit StartupProbe(const QElapsedTimer &sinceMain)
+        : m_sinceMain(sinceMain)
+    {
+    }
+
+    void Watch(TfrmMain *frmMain)
+    {
+        m_frmMain = frmMain;
+        frmMain->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_frmMain && event->type() == QEvent::Paint && !m_reported) {
+            m_reported = true;
+            const WebPage &page = m_frmMain->Page();
+            std::printf("shown %lld ms stage=%d blocks=%d current=%d\n", static_cast<long long>(m_sinceMain.elapsed()),
+                        int(m_frmMain->CurrentStage()), page.Count(), page.CurrentBlock());
+            std::fflush(stdout);
+            if (qgetenv("PAVLET_STARTUP_PROBE") == "close")
+                QTimer::singleShot(0, m_frmMain, &QWidget::close);
+            else
+                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return false;
+    }
+
+private:
+    const QElapsedTimer &m_sinceMain;
+    TfrmMain *m_frmMain = nullptr;
+    bool m_reported = false;
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -45,23 +88,28 @@ int main(int argc, char *argv[])
         return RunCommand(line);
     }
 
-    QApplication app(argc, argv);
+    QElapsedTimer sinceMain;
+    sinceMain.start();
+    TPavletApplication app(argc, argv);
     NameTheProgram();
-    QGuiApplication::setApplicationDisplayName(QString::fromLocal8Bit(LoadStr(Str::AppTitle)));
+    // The program's name is already its title. A display name as well would be appended to
+    // every window's title on X11 ("Pavlet Express - Page.pve — Pavlet Express").
     CommandLine line;
     line.Parser.process(app);
     ApplyCommonOptions(line);
 
-    // The product key exists from the first start on.
-    TPavletReg reg;
-    reg.OpenProductKey(QString(), true);
-    reg.CloseKey();
-
+    SplashStart start;
     // The professional editor running now puts the program into editor mode for the whole run.
-    TfrmMain frmMain(nullptr, EditorWindowPresent());
-    const QStringList documents = line.Parser.positionalArguments();
-    if (!documents.isEmpty())
-        frmMain.SetCommandLineDocument(documents.front());
-    frmMain.show();
+    start.EditorRunning = [] { return EditorWindowPresent(); };
+    // "" names no document, just as no argument does.
+    start.CommandLineDocument = line.Parser.positionalArguments().value(0);
+
+    TfrmSplash frmSplash(std::move(start));
+    // The main window comes later, from the splash's timer.
+    StartupProbe probe(sinceMain);
+    if (qEnvironmentVariableIsSet("PAVLET_STARTUP_PROBE"))
+        QObject::connect(&frmSplash, &TfrmSplash::MainWindowShown, &probe, &StartupProbe::Watch);
+    QApplication::setWindowIcon(frmSplash.windowIcon());
+    // The hidden splash keeps nothing alive: the program ends when the main window closes.
     return QApplication::exec();
 }

@@ -379,8 +379,9 @@ void TStackWidget::Sync()
 
 void TStackWidget::BlinkHint()
 {
-    m_hint->setVisible(!m_hint->isVisible());
-    m_timInit->start(Animation::Interval(m_hint->isVisible() ? kHintShownMs : kHintHiddenMs));
+    // Its own state, not whether it is on screen: the hint blinks on while Build is not showing.
+    m_hint->setHidden(!m_hint->isHidden());
+    m_timInit->start(Animation::Interval(m_hint->isHidden() ? kHintHiddenMs : kHintShownMs));
 }
 
 void TStackWidget::StopHint()
