@@ -134,16 +134,17 @@ TSendPanel::TSendPanel(QWidget *parent)
         label->adjustSize();
         return label;
     };
+    // Each arrow has its caption above it; the caption of the glass runs between the arrows.
     QLabel *lblUpRotate1 = rotateLabel("lblUpRotate1");
     QLabel *lblUpRotate2 = rotateLabel("lblUpRotate2");
-    const int labelY = kWebSize.height() - lblUpRotate1->height() - 2;
-    lblUpRotate1->move(m_imgUploadLeft->width() + 2, labelY);
-    lblUpRotate2->move(m_imgUploadRight->x() - lblUpRotate2->width() - 2, labelY);
-    const int magLeft = lblUpRotate1->geometry().right() + 6;
+    lblUpRotate1->move(0, m_imgUploadLeft->y() - lblUpRotate1->height());
+    lblUpRotate2->move(kWebSize.width() - lblUpRotate2->width(), m_imgUploadRight->y() - lblUpRotate2->height());
     m_lblMag = new QLabel(m_imgWebBack);
     m_lblMag->setObjectName(QStringLiteral("lblMag"));
     m_lblMag->setAlignment(Qt::AlignCenter);
-    m_lblMag->setGeometry(magLeft, labelY, lblUpRotate2->x() - 6 - magLeft, lblUpRotate1->height());
+    const int magLeft = m_imgUploadLeft->width() + 4;
+    const int magHeight = m_lblMag->fontMetrics().height() + 2;
+    m_lblMag->setGeometry(magLeft, kWebSize.height() - magHeight - 2, m_imgUploadRight->x() - 4 - magLeft, magHeight);
     m_timWebAn = new QTimer(this);
     m_timWebAn->setObjectName(QStringLiteral("timWebAn"));
     connect(m_timWebAn, &QTimer::timeout, this, &TSendPanel::timWebAnTimer);
