@@ -299,8 +299,6 @@ void TSendPanel::ShowArrow(QLabel *arrow, bool down)
 {
     const bool left = arrow == m_imgUploadLeft;
     arrow->setPixmap(Bitmap(left ? (down ? "Web_LeftDn" : "Web_LeftUp") : (down ? "Web_RightDn" : "Web_RightUp")));
-    arrow->setProperty("picture", QLatin1String(left ? (down ? "Web_LeftDn" : "Web_LeftUp")
-                                                     : (down ? "Web_RightDn" : "Web_RightUp")));
 }
 
 void TSendPanel::imgUploadLeftClick()
