@@ -1,5 +1,6 @@
 #include "magnifier.h"
 
+#include "html/htmlgenerator.h"
 #include "shell/stringtable.h"
 
 #include <QString>
@@ -12,8 +13,9 @@ constexpr const char *kSites[] = {" Brindle Software", " Tucows", " ZDNet", " Su
 constexpr const char *kPictures[] = {"Web_Brin", "Web_Tucows", "Web_ZDNet", "Web_Sun",
                                      "Web_TechTalk", "Web_LookSmart", "Web_Your"};
 
-// The maker's page and harmless stand-ins for the partners' pages.
-constexpr const char *kAddresses[] = {"https://pavlet.example.com/",          "https://www.example.com/tucows/",
+// The maker's page (the one the logo on every page links to) and harmless stand-ins for the
+// partners' pages.
+constexpr const char *kAddresses[] = {MakerHomePage,                          "https://www.example.com/tucows/",
                                       "https://www.example.com/zdnet/",       "https://www.example.com/sun/",
                                       "https://www.example.com/techtalk/",    "https://www.example.com/looksmart/"};
 

@@ -1,6 +1,7 @@
 #include "sendpanel.h"
 
 #include "shell/animation.h"
+#include "shell/paths.h"
 #include "shell/resources.h"
 #include "shell/soundplayer.h"
 #include "shell/stringtable.h"
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 QString Text(int id)
@@ -28,6 +31,30 @@ constexpr QPoint kWebOrigin{192, 70};
 /** The upload animation's frames, in panel points; step 9 only ends the run. */
 constexpr QPoint kUploadFrames[] = {{489, 102}, {504, 151}, {501, 151}, {500, 150}, {482, 150},
                                     {466, 149}, {463, 149}, {442, 150}, {401, 142}};
+
+/** The web at rest, and the turning frames, which leave its left edge with the glass alone. */
+constexpr QSize kWebSize{416, 212};
+constexpr QPoint kTurnOrigin{72, 0};
+/** Where a site picture lies in the web picture: inside the magnifying glass. */
+constexpr QPoint kUnderTheGlass{92, 76};
+
+/** The pictures under the glass, in the order the web brings them round. */
+constexpr const char *kSitePictureNames[TMagnifier::SiteCount] = {
+    "imgBrinPage", "imgTucowsPage", "imgZDNetPage", "imgSunPage", "imgTechTalkPage", "imgLookSmartPage", "imgYourPage"};
+
+QPixmap Bitmap(const char *name)
+{
+    return QPixmap::fromImage(LoadBitmapResource(QLatin1String(name)));
+}
+
+/** The program's pointing hand over what can be clicked, or the system's when it has none. */
+QCursor HandCursor()
+{
+    const CursorResource hand = LoadCursorResource(QStringLiteral("Cursor_Hand"));
+    if (hand.isNull())
+        return QCursor(Qt::PointingHandCursor);
+    return QCursor(QPixmap::fromImage(hand.Image), hand.HotSpot.x(), hand.HotSpot.y());
+}
 
 } // namespace
 
@@ -61,7 +88,8 @@ TSendPanel::TSendPanel(QWidget *parent)
     m_chkLogo->setObjectName(QStringLiteral("chkLogo"));
     m_chkLogo->setChecked(true);
     m_chkLogo->setProperty("whatsThisContext", 104);
-    connect(m_chkLogo, &QCheckBox::toggled, this, &TSendPanel::LogoToggled);
+    // Only the person's click edits the page; the program sets the box without a signal.
+    connect(m_chkLogo, &QCheckBox::clicked, this, &TSendPanel::LogoToggled);
 
     m_imgUpload->setObjectName(QStringLiteral("imgUpload"));
     m_imgUpload->setPixmap(QPixmap::fromImage(LoadBitmapResource(QStringLiteral("Web_Page"))));
@@ -69,7 +97,57 @@ TSendPanel::TSendPanel(QWidget *parent)
     m_imgUpload->setCursor(Qt::PointingHandCursor);
     m_imgUpload->installEventFilter(this);
     m_imgWebBack->setObjectName(QStringLiteral("imgWebBack"));
-    m_imgWebBack->setPixmap(QPixmap::fromImage(LoadBitmapResource(QStringLiteral("Web_Back"))));
+    m_imgWebBack->setPixmap(Bitmap("Web_Back"));
+    m_imgWebBack->setFixedSize(kWebSize);
+
+    // The web's own controls lie on the picture: the sites under the glass, the arrows in
+    // the corners of the meadow and the caption between them.
+    const QCursor hand = HandCursor();
+    for (int position = 0; position < TMagnifier::SiteCount; ++position) {
+        auto *picture = new QLabel(m_imgWebBack);
+        picture->setObjectName(QLatin1String(kSitePictureNames[position]));
+        picture->setPixmap(QPixmap::fromImage(LoadBitmapResource(QString::fromLatin1(TMagnifier::PictureName(position)))));
+        picture->adjustSize();
+        picture->move(kUnderTheGlass);
+        picture->setCursor(hand);
+        picture->hide();
+        picture->installEventFilter(this);
+        m_sitePictures[position] = picture;
+    }
+    const auto arrow = [this, &hand](const char *name, const char *picture) {
+        auto *label = new QLabel(m_imgWebBack);
+        label->setObjectName(QLatin1String(name));
+        label->setPixmap(Bitmap(picture));
+        label->adjustSize();
+        label->setToolTip(Text(5003));
+        label->setCursor(hand);
+        label->installEventFilter(this);
+        return label;
+    };
+    m_imgUploadLeft = arrow("imgUploadLeft", "Web_LeftUp");
+    m_imgUploadRight = arrow("imgUploadRight", "Web_RightUp");
+    m_imgUploadLeft->move(0, kWebSize.height() - m_imgUploadLeft->height());
+    m_imgUploadRight->move(kWebSize.width() - m_imgUploadRight->width(), kWebSize.height() - m_imgUploadRight->height());
+    const auto rotateLabel = [this](const char *name) {
+        auto *label = new QLabel(Text(5003), m_imgWebBack);
+        label->setObjectName(QLatin1String(name));
+        label->adjustSize();
+        return label;
+    };
+    // Each arrow has its caption above it; the caption of the glass runs between the arrows.
+    QLabel *lblUpRotate1 = rotateLabel("lblUpRotate1");
+    QLabel *lblUpRotate2 = rotateLabel("lblUpRotate2");
+    lblUpRotate1->move(0, m_imgUploadLeft->y() - lblUpRotate1->height());
+    lblUpRotate2->move(kWebSize.width() - lblUpRotate2->width(), m_imgUploadRight->y() - lblUpRotate2->height());
+    m_lblMag = new QLabel(m_imgWebBack);
+    m_lblMag->setObjectName(QStringLiteral("lblMag"));
+    m_lblMag->setAlignment(Qt::AlignCenter);
+    const int magLeft = m_imgUploadLeft->width() + 4;
+    const int magHeight = m_lblMag->fontMetrics().height() + 2;
+    m_lblMag->setGeometry(magLeft, kWebSize.height() - magHeight - 2, m_imgUploadRight->x() - 4 - magLeft, magHeight);
+    m_timWebAn = new QTimer(this);
+    m_timWebAn->setObjectName(QStringLiteral("timWebAn"));
+    connect(m_timWebAn, &QTimer::timeout, this, &TSendPanel::timWebAnTimer);
     m_timUpload->setObjectName(QStringLiteral("timUpload"));
     connect(m_timUpload, &QTimer::timeout, this, &TSendPanel::timUploadTimer);
     m_timFlashPage->setObjectName(QStringLiteral("timFlashPage"));
@@ -102,7 +180,7 @@ void TSendPanel::FillServerBox(const ServerList &servers, const QByteArray &last
     m_cmbServers->clear();
     for (const ServerInfo &server : servers) {
         if (!server.Description.isEmpty())
-            m_cmbServers->addItem(QString::fromLocal8Bit(server.Description));
+            m_cmbServers->addItem(QString::fromLocal8Bit(server.Description), server.URL);
     }
     const int at = last.isEmpty() ? -1 : m_cmbServers->findText(QString::fromLocal8Bit(last));
     // Without a last server that is still there, the first one is chosen.
@@ -139,6 +217,30 @@ bool TSendPanel::Flashing() const
 
 bool TSendPanel::eventFilter(QObject *watched, QEvent *event)
 {
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    const bool release = event->type() == QEvent::MouseButtonRelease;
+    auto *label = qobject_cast<QLabel *>(watched);
+    if (label && (press || release) && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        const bool inside = label->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint());
+        if (label == m_imgUploadLeft || label == m_imgUploadRight) {
+            ShowArrow(label, press);
+            if (release && inside)
+                label == m_imgUploadLeft ? imgUploadLeftClick() : imgUploadRightClick();
+            return true;
+        }
+        const auto site = std::find(m_sitePictures.cbegin(), m_sitePictures.cend(), label);
+        if (site != m_sitePictures.cend()) {
+            using Handler = void (TSendPanel::*)();
+            static constexpr Handler kClicks[TMagnifier::SiteCount] = {
+                &TSendPanel::imgBrinPageClick,     &TSendPanel::imgTucowsPageClick,
+                &TSendPanel::imgZDNetPageClick,    &TSendPanel::imgSunPageClick,
+                &TSendPanel::imgTechTalkPageClick, &TSendPanel::imgLookSmartPageClick,
+                &TSendPanel::imgYourPageClick};
+            if (release && inside)
+                (this->*kClicks[site - m_sitePictures.cbegin()])();
+            return true;
+        }
+    }
     if (watched == m_imgUpload && event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton && m_imgUpload->rect().contains(mouse->position().toPoint())) {
@@ -191,4 +293,106 @@ void TSendPanel::timUploadTimer()
     m_uploadStep = 0;
     m_timUpload->stop();
     Q_EMIT UploadAnimationDone();
+}
+
+void TSendPanel::ShowArrow(QLabel *arrow, bool down)
+{
+    const bool left = arrow == m_imgUploadLeft;
+    arrow->setPixmap(Bitmap(left ? (down ? "Web_LeftDn" : "Web_LeftUp") : (down ? "Web_RightDn" : "Web_RightUp")));
+}
+
+void TSendPanel::imgUploadLeftClick()
+{
+    StartTurn(TMagnifier::Direction::Left);
+}
+
+void TSendPanel::imgUploadRightClick()
+{
+    StartTurn(TMagnifier::Direction::Right);
+}
+
+void TSendPanel::StartTurn(TMagnifier::Direction direction)
+{
+    if (UploadAnimating())
+        return; // the plane has the web to itself
+    // During a turn a click only sets the direction of the ticks still to come.
+    m_magnifier.StartTurn(direction);
+    PlaySoundResource(QStringLiteral("wavWebTurn"));
+    if (!m_timWebAn->isActive())
+        m_timWebAn->start(Animation::Interval(250));
+}
+
+bool TSendPanel::WebTurning() const
+{
+    return m_magnifier.Turning();
+}
+
+void TSendPanel::timWebAnTimer()
+{
+    const int tick = m_magnifier.Tick(m_pageUploaded);
+    if (tick == 0) {
+        m_timWebAn->stop();
+        return;
+    }
+    setUpdatesEnabled(false);
+    if (tick < TMagnifier::TurnTicks) {
+        if (tick == 1)
+            HideSitePictures();
+        QImage web = m_imgWebBack->pixmap().toImage();
+        if (web.isNull())
+            web = LoadBitmapResource(QStringLiteral("Web_Back"));
+        {
+            QPainter canvas(&web);
+            DrawBitmapResource(canvas, QString::fromLatin1(TMagnifier::Frame(m_magnifier.TurnDirection(), tick)),
+                               kTurnOrigin.x(), kTurnOrigin.y());
+        }
+        m_imgWebBack->setPixmap(QPixmap::fromImage(web));
+    } else {
+        // At rest: the position has moved one place in the turn's direction.
+        m_imgWebBack->setPixmap(Bitmap("Web_Back"));
+        m_timWebAn->stop();
+        DisplayMagnifier();
+    }
+    setUpdatesEnabled(true);
+    m_imgWebBack->repaint();
+}
+
+void TSendPanel::HideSitePictures()
+{
+    for (QLabel *picture : m_sitePictures)
+        picture->hide();
+}
+
+void TSendPanel::DisplayMagnifier()
+{
+    const int position = TMagnifier::Wrap(m_magnifier.Position(), m_pageUploaded);
+    m_magnifier.SetPosition(position);
+    HideSitePictures();
+    QLabel *picture = m_sitePictures.at(position);
+    picture->show();
+    picture->raise();
+    m_lblMag->setText(QString::fromLocal8Bit(TMagnifier::Caption(position)));
+}
+
+void TSendPanel::EmptyMagnifier()
+{
+    m_magnifier.SetPosition(-1);
+    HideSitePictures();
+    m_lblMag->clear();
+}
+
+void TSendPanel::SitePictureClick(int position)
+{
+    Q_EMIT OpenAddressRequested(TMagnifier::SiteAddress(position));
+}
+
+void TSendPanel::imgYourPageClick()
+{
+    if (!m_pageUploaded || m_documentFile.isEmpty() || m_cmbServers->currentIndex() < 0)
+        return;
+    // The server chosen now, which need not be the one the page went to.
+    const QByteArray url = m_cmbServers->currentData().toByteArray();
+    if (url.isEmpty())
+        return; // no address to see the page at
+    Q_EMIT OpenAddressRequested(TMagnifier::YourPageAddress(url, FileNameOf(m_documentFile).toLocal8Bit()));
 }

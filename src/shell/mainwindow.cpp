@@ -9,6 +9,7 @@
 #include "documents/pageexport.h"
 #include "html/execfile.h"
 #include "html/htmlgenerator.h"
+#include "html/pagelogo.h"
 #include "html/previewfile.h"
 #include "html/viewpanel.h"
 #include "html/webaddress.h"
@@ -200,11 +201,8 @@ void TfrmMain::FormCreate()
     connect(m_pnlSend, &TSendPanel::EditServersRequested, this, &TfrmMain::spdEditWWWClick);
     connect(m_pnlSend, &TSendPanel::UploadClicked, this, &TfrmMain::imgUploadClick);
     connect(m_pnlSend, &TSendPanel::UploadAnimationDone, this, &TfrmMain::UploadAnimationDone);
-    connect(m_pnlSend, &TSendPanel::LogoToggled, this, [this](bool on) {
-        m_page.ShowLogo = on;
-        m_documents->CollectReferencedFiles();
-        UploadFilesChanged();
-    });
+    connect(m_pnlSend, &TSendPanel::LogoToggled, this, &TfrmMain::chkLogoClick);
+    connect(m_pnlSend, &TSendPanel::OpenAddressRequested, this, &TfrmMain::OpenWebAddress);
 
     // The preview file of an earlier run is gone.
     DeletePreviewFile(DataFolder::HtmlFolder());
@@ -396,7 +394,7 @@ void TfrmMain::ChangeState(WorkStage stage)
             m_pnlView->ShowRover();
             m_documents->SaveFromHTML();
         }
-        m_magnifierPosition = -1;
+        m_pnlSend->EmptyMagnifier();
         m_stages->setCurrentWidget(m_pnlSend);
         m_pnlSend->ShowUploadPage(true);
         m_pnlSend->SetLogo(m_page.ShowLogo);
@@ -441,6 +439,9 @@ void TfrmMain::PageReplaced()
 void TfrmMain::ShowCaption(const QString &caption)
 {
     setWindowTitle(caption);
+    // The caption follows every change of the current file; so does the page the web shows.
+    if (m_pnlSend)
+        m_pnlSend->SetDocumentFile(m_documents->CurrentFile());
 }
 
 void TfrmMain::FilesChanged()
@@ -690,6 +691,27 @@ void TfrmMain::UploadAnimationDone()
         TfrmJoy frmJoy(this);
         frmJoy.exec();
     }
-    m_pageUploaded = true;
-    m_magnifierPosition = 6; // the person's own page under the magnifier
+    m_pnlSend->SetPageUploaded();
+    m_pnlSend->SetMagnifierPosition(TMagnifier::YourPage); // the person's own page under the glass
+    m_pnlSend->DisplayMagnifier();
+}
+
+bool TfrmMain::PageUploaded() const
+{
+    return m_pnlSend->PageUploaded();
+}
+
+int TfrmMain::MagnifierPosition() const
+{
+    return m_pnlSend->MagnifierPosition();
+}
+
+void TfrmMain::chkLogoClick(bool on)
+{
+    m_page.ShowLogo = on;
+    // Set quietly: this is no edit of the person's that the HTML view should question.
+    SetHtmlViewText(SwitchPageLogo(HtmlViewText(), on));
+    m_documents->SaveFromHTML();
+    m_documents->CollectReferencedFiles();
+    UploadFilesChanged();
 }

@@ -69,8 +69,8 @@ public:
     /** Whether the preview fills the window. */
     bool FullWindowPreview() const;
     /** Whether a page went up in this run; the web then shows it. */
-    bool PageUploaded() const { return m_pageUploaded; }
-    int MagnifierPosition() const { return m_magnifierPosition; }
+    bool PageUploaded() const;
+    int MagnifierPosition() const;
     /** The professional editor's automation object in editor mode; none otherwise. */
     EditorPlugin *Editor() const { return m_editorPlugin.get(); }
 
@@ -119,6 +119,8 @@ private:
     bool UploadFiles();
     /** The plane has flown: the upload itself, and what follows a success. */
     void UploadAnimationDone();
+    /** The logo box: the logo put at the foot of the page's HTML or taken away, and the page saved. */
+    void chkLogoClick(bool on);
     /** Where the viewer goes in the full-window preview: all of the window above the bottom bar. */
     QRect FullWindowViewerRect() const;
     void ShowViewPicture(const char *name);
@@ -138,8 +140,6 @@ private:
     bool m_templateOpening = false;
     bool m_editorPresent = false;
     std::unique_ptr<EditorPlugin> m_editorPlugin;
-    int m_magnifierPosition = 0;
-    bool m_pageUploaded = false;
     QString m_commandLineDocument;
 
     TToolbar *m_picToolbar = nullptr;

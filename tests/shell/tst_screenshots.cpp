@@ -5,6 +5,7 @@
 #include "shell/datafolder.h"
 #include "page/stackwidget.h"
 #include "page/webblockpicture.h"
+#include "servers/sendpanel.h"
 #include "shell/mainwindow.h"
 #include "shell/pavletreg.h"
 #include "shell/settings.h"
@@ -75,6 +76,10 @@ void TestScreenshots::everyStage()
     shoot("view");
     QVERIFY(frmMain.ShowRedPill(WorkStage::Send));
     shoot("send");
+    // The web turned once: the maker's site under the glass, with its caption.
+    QTest::mouseClick(frmMain.SendPanel()->imgUploadRight(), Qt::LeftButton);
+    QTRY_VERIFY(!frmMain.SendPanel()->WebTurning());
+    shoot("send-web");
     QVERIFY(person.Unanswered.isEmpty());
 }
 
