@@ -22,6 +22,8 @@ class TStackWidget;
 class TToolbar;
 class TViewPanel;
 class TExecFile;
+class THelpViewer;
+class TWhatsThis;
 
 /**
  * The main window: one fixed-size window that walks a person through the stages Choose,
@@ -70,6 +72,9 @@ public:
     /** Whether a page went up in this run; the web then shows it. */
     bool PageUploaded() const { return m_pageUploaded; }
     int MagnifierPosition() const { return m_magnifierPosition; }
+    /** The help viewer, and the right-click help with its what's-this context. */
+    THelpViewer &Help() const { return *m_help; }
+    TWhatsThis &WhatsThis() const { return *m_whatsThis; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -116,6 +121,7 @@ private:
     QImage Picture(const QString &name) const;
     /** The Image panel's browse button: a picture chosen, copied and measured. */
     void spdImgFileClick();
+    void menHelpAboutClick();
 
     std::unique_ptr<Prompter> m_ownPrompter;
     Prompter *m_prompter;
@@ -147,4 +153,6 @@ private:
     QLabel *m_imgExit = nullptr;
     QAction *m_externalPreview = nullptr;
     QAction *m_sounds = nullptr;
+    THelpViewer *m_help = nullptr;
+    TWhatsThis *m_whatsThis = nullptr;
 };
