@@ -14,6 +14,7 @@
 #include "shell/helpwindow.h"
 #include "shell/mainwindow.h"
 #include "shell/pavletreg.h"
+#include "shell/qtprompter.h"
 #include "shell/resources.h"
 #include "shell/settings.h"
 #include "shell/soundplayer.h"
@@ -89,6 +90,7 @@ private Q_SLOTS:
     void templateListMenus();
     void wizardsHelp();
     void helpKeyOpensTheFieldsTopic();
+    void saveAdviceTutorialLink();
     void helpTopicsWindow();
     void everyContextInTheWindowHasATopic();
     void aboutBoxHiddenWord_data();
@@ -443,6 +445,23 @@ void TestHelp::helpKeyOpensTheFieldsTopic()
     QCOMPARE(m_frmMain->Help().Window()->CurrentTopic(), u"heading-text"_s);
     // The key typed nothing into the box.
     QCOMPARE(qobject_cast<QLineEdit *>(txtHeading)->text(), QString());
+}
+
+void TestHelp::saveAdviceTutorialLink()
+{
+    // The save advice's link asks for the tutorial on links.
+    QtPrompter prompter(m_frmMain.get());
+    QList<int> asked;
+    prompter.HelpTopic = [&asked](int context) { asked.append(context); };
+    OnModal([](QWidget *advice) {
+        auto *lblLink = advice->findChild<QLabel *>(u"lblLink"_s);
+        QVERIFY(lblLink);
+        Q_EMIT lblLink->linkActivated(u"help:102"_s);
+        static_cast<QDialog *>(advice)->accept();
+    });
+    prompter.SaveAdvice();
+    QCOMPARE(asked, QList<int>{102});
+    QCOMPARE(HelpBook::Program().ByContext(102)->Id, u"linking-pages"_s);
 }
 
 void TestHelp::helpTopicsWindow()
