@@ -31,6 +31,8 @@ THelpWindow::THelpWindow(const HelpBook &book, QWidget *parent)
     , m_btnBack(new QPushButton(QStringLiteral("&Back")))
 {
     setObjectName(QStringLiteral("frmHelp"));
+    // An open help window does not keep the program running once the main window has closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("Pavlet Express Help"));
     resize(760, 520);
 

@@ -92,6 +92,7 @@ private Q_SLOTS:
     void helpKeyOpensTheFieldsTopic();
     void saveAdviceTutorialLink();
     void helpTopicsWindow();
+    void helpWindowDoesNotKeepTheProgramRunning();
     void everyContextInTheWindowHasATopic();
     void aboutBoxHiddenWord_data();
     void aboutBoxHiddenWord();
@@ -503,6 +504,18 @@ void TestHelp::helpTopicsWindow()
     QVERIFY(!found.contains(u"heading-block"_s));
     window->Search(u"zzxq"_s);
     QVERIFY(window->SearchResults().isEmpty());
+}
+
+void TestHelp::helpWindowDoesNotKeepTheProgramRunning()
+{
+    m_frmMain->Help().ShowContents();
+    QVERIFY(m_frmMain->Help().Window()->isVisible());
+    // Closing the main window ends the program's run; a help window still open would hold
+    // it up until the time limit.
+    QTimer::singleShot(0, m_frmMain.get(), &QWidget::close);
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!m_frmMain->isVisible());
 }
 
 void TestHelp::everyContextInTheWindowHasATopic()
