@@ -85,6 +85,8 @@ TChoosePanel::TChoosePanel(QWidget *parent)
     m_lvTemplates->setToolTip(Text(5011));
     m_lvTemplates->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_lvTemplates->setProperty("whatsThisContext", 20);
+    // A right click here offers the entries' menu when one is selected: the list decides.
+    m_lvTemplates->setProperty("whatsThisMenu", QStringLiteral("own"));
     m_lvTemplates->viewport()->installEventFilter(this);
     connect(m_lvTemplates, &QListWidget::itemClicked, this, [this] { ShowPreview(); });
     connect(m_lvTemplates, &QListWidget::currentItemChanged, this, [this] { ShowPreview(); });
@@ -124,7 +126,7 @@ TChoosePanel::TChoosePanel(QWidget *parent)
         if (const std::optional<PageFileEntry> entry = SelectedEntry())
             Q_EMIT RenameRequested(*entry);
     });
-    connect(whatsThis1, &QAction::triggered, this, [this] { Q_EMIT WhatsThisRequested(20); });
+    connect(whatsThis1, &QAction::triggered, this, [this] { Q_EMIT PopupHelpRequested(20, m_popFilesPoint); });
 
     auto *left = new QVBoxLayout;
     left->addWidget(lblChoosePages);
@@ -247,8 +249,10 @@ bool TChoosePanel::eventFilter(QObject *watched, QEvent *event)
 void TChoosePanel::lvTemplatesMouseUp(const QPoint &position)
 {
     const QPoint global = m_lvTemplates->viewport()->mapToGlobal(position);
-    if (SelectedEntry())
+    if (SelectedEntry()) {
+        m_popFilesPoint = global;
         m_popFiles->popup(global);
-    else
-        Q_EMIT WhatsThisRequested(20);
+    } else {
+        Q_EMIT WhatsThisRequested(20, global);
+    }
 }

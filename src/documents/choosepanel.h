@@ -32,14 +32,17 @@ public:
     std::optional<QString> EditSelectedCaption();
 
     QListWidget *lvTemplates() const { return m_lvTemplates; }
+    QMenu *popFiles() const { return m_popFiles; }
 
 Q_SIGNALS:
     /** An entry was double-clicked (or Return pressed on it). */
     void EntryOpened(const PageFileEntry &entry);
     void DeleteRequested(const PageFileEntry &entry);
     void RenameRequested(const PageFileEntry &entry);
-    /** A right click asked for the what's-this help of a context number. */
-    void WhatsThisRequested(int context);
+    /** A right click with no entry selected asks for the what's-this menu at a point of the screen. */
+    void WhatsThisRequested(int context, const QPoint &global);
+    /** The "What's This?" of the entries' menu asks for a pop-up topic. */
+    void PopupHelpRequested(int context, const QPoint &global);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -52,4 +55,5 @@ private:
     QLabel *m_imgFrontDog;
     QLabel *m_lblChoosePreview;
     QMenu *m_popFiles;
+    QPoint m_popFilesPoint;
 };

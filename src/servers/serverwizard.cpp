@@ -132,6 +132,7 @@ TfrmServerWizard::TfrmServerWizard(const ServerList &servers, const IspPresetLis
     m_tabISP = new QWidget;
     m_tabISP->setObjectName(QStringLiteral("tabISP"));
     m_tabISP->setProperty("helpContext", 105);
+    m_tabISP->setProperty("whatsThisContext", 105);
     {
         m_cmbServerType = new QComboBox;
         m_cmbServerType->setObjectName(QStringLiteral("cmbServerType"));
@@ -143,8 +144,10 @@ TfrmServerWizard::TfrmServerWizard(const ServerList &servers, const IspPresetLis
             "If you can't see your  ISP in the list below, choose 'Common' (the first item in the list).  Pavlet "
             "Express will try to configure your details to work with most common ISP configurations."));
         QLabel *lblISP = Label("lblISP", QStringLiteral("Select Internet Service Provider"));
-        for (QLabel *label : {label1, label2, lblISP})
+        for (QLabel *label : {label1, label2, lblISP}) {
             label->setProperty("helpContext", 105);
+            label->setProperty("whatsThisContext", 105);
+        }
         auto *layout = new QVBoxLayout(m_tabISP);
         layout->addWidget(label1);
         layout->addWidget(label2);

@@ -122,6 +122,25 @@ constexpr HelpContextEntry kHelpContexts[] = {
     {"pnlBlank", 12},
 };
 
+constexpr HelpContextEntry kWhatsThisContexts[] = {
+    {"imgBackground", 11},
+    {"lvTemplates", 20},
+    {"imgShredder", 30},
+    {"imgShredderBack", 30},
+    {"lstStyles", 31},
+    {"btnEditStyle", 31},
+    {"imgUpload", 40},
+    {"lstFiles", 41},
+    {"Panel2", 71},
+    {"imgPreView", 71},
+    {"imgFrontDog", 71},
+    {"imgWebBack", 75},
+    {"imgView", 76},
+    {"imgExit", 87},
+    {"pnlTitle", 103},
+    {"chkLogo", 104},
+};
+
 } // namespace
 
 std::span<const CaptionEntry> Captions()
@@ -132,4 +151,9 @@ std::span<const CaptionEntry> Captions()
 std::span<const HelpContextEntry> HelpContexts()
 {
     return kHelpContexts;
+}
+
+std::span<const HelpContextEntry> WhatsThisContexts()
+{
+    return kWhatsThisContexts;
 }

@@ -22,3 +22,9 @@ struct HelpContextEntry
 
 /** The help topics of the editing panels' fields, the style list, the HTML view and the upload list. */
 std::span<const HelpContextEntry> HelpContexts();
+
+/**
+ * The what's-this topics of the main window's controls outside the block panels and the
+ * palette, by the control's name (the panels and the bricks carry their own).
+ */
+std::span<const HelpContextEntry> WhatsThisContexts();

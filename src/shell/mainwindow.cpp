@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "aboutbox.h"
 #include "animation.h"
 #include "bridge/editorhandoff.h"
 #include "bridge/editorplugin.h"
@@ -12,6 +13,8 @@
 #include "html/pagelogo.h"
 #include "html/previewfile.h"
 #include "html/viewpanel.h"
+#include "helpbook.h"
+#include "helpviewer.h"
 #include "html/webaddress.h"
 #include "render/htmlviewer.h"
 #include "page/blockpanels.h"
@@ -33,6 +36,7 @@
 #include "styles/stylewiz.h"
 #include "texthelpers.h"
 #include "toolbar.h"
+#include "whatsthis.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -102,6 +106,8 @@ void TfrmMain::FormCreate()
     }
 
     WriteSetting(Settings::Path, QCoreApplication::applicationFilePath().toLocal8Bit());
+    m_help = new THelpViewer(HelpBook::Program(), this);
+    m_whatsThis = new TWhatsThis(this, *m_help);
     CreateMenus();
 
     // The launcher of the browser: a page file is no program, so its associated program opens it.
@@ -191,8 +197,12 @@ void TfrmMain::FormCreate()
             [this](const PageFileEntry &entry) { m_documents->Delete(entry); });
     connect(m_pnlChoose, &TChoosePanel::RenameRequested, this,
             [this](const PageFileEntry &entry) { m_documents->Rename(entry); });
-    if (auto *qtPrompter = dynamic_cast<QtPrompter *>(m_prompter))
+    connect(m_pnlChoose, &TChoosePanel::WhatsThisRequested, m_whatsThis, &TWhatsThis::ShowMenu);
+    connect(m_pnlChoose, &TChoosePanel::PopupHelpRequested, m_help, &THelpViewer::ShowHelpPopup);
+    if (auto *qtPrompter = dynamic_cast<QtPrompter *>(m_prompter)) {
         qtPrompter->InPlaceEditor = [this](const QString &) { return m_pnlChoose->EditSelectedCaption(); };
+        qtPrompter->HelpTopic = [this](int context) { m_help->ShowHelpTopic(context); };
+    }
 
     m_pnlView->SetContext(&m_page, &m_styles, m_prompter);
     connect(m_pnlView, &TViewPanel::EditStylesRequested, this, &TfrmMain::btnEditStyleClick);
@@ -253,6 +263,10 @@ void TfrmMain::AssignHelpContext()
         if (QWidget *control = findChild<QWidget *>(QLatin1String(entry.Control)))
             control->setProperty("helpContext", entry.Context);
     }
+    for (const HelpContextEntry &entry : WhatsThisContexts()) {
+        if (QWidget *control = findChild<QWidget *>(QLatin1String(entry.Control)))
+            control->setProperty("whatsThisContext", entry.Context);
+    }
 }
 
 void TfrmMain::CreateMenus()
@@ -284,11 +298,9 @@ void TfrmMain::CreateMenus()
 
     QMenu *mnuHelp = menuBar()->addMenu(Text(5069));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    add(mnuHelp, "mnuHelpTopics", Text(5070), [] {});
+    add(mnuHelp, "mnuHelpTopics", Text(5070), [this] { m_help->ShowContents(); });
     mnuHelp->addSeparator();
-    add(mnuHelp, "menHelpAbout", Text(5072), [this] {
-        QMessageBox::about(this, Text(1200), QStringLiteral("Pavlet Express\nVersion 1.06"));
-    });
+    add(mnuHelp, "menHelpAbout", Text(5072), [this] { menHelpAboutClick(); });
 }
 
 void TfrmMain::SoundsClick(bool checked)
@@ -545,6 +557,13 @@ void TfrmMain::spdImgFileClick()
     }
 }
 
+void TfrmMain::menHelpAboutClick()
+{
+    QCoreApplication::processEvents();
+    TfrmAbout frmAbout(this);
+    frmAbout.exec();
+}
+
 void TfrmMain::ShowViewPicture(const char *name)
 {
     m_imgView->setPixmap(QPixmap::fromImage(Picture(QLatin1String(name))));
@@ -625,6 +644,7 @@ void TfrmMain::spdEditWWWClick()
 {
     {
         TfrmServerWizard frmServerWizard(m_servers, LoadIspPresets(DataFolder::ServersFolder()), *m_prompter, this);
+        connect(&frmServerWizard, &TfrmServerWizard::HelpRequested, m_help, &THelpViewer::ShowHelpTopic);
         frmServerWizard.exec();
         if (frmServerWizard.Saved())
             m_servers = frmServerWizard.WorkingList(); // the store holds it already
@@ -639,6 +659,7 @@ void TfrmMain::btnEditStyleClick()
     const QByteArray remembered = m_pnlView->lstStyles()->currentItem()->text().toLocal8Bit();
     {
         TfrmStyleWiz frmStyleWiz(m_styles, *m_prompter, DataFolder::StylesFile(), DataFolder::HtmlFolder(), this);
+        connect(&frmStyleWiz, &TfrmStyleWiz::HelpRequested, m_help, &THelpViewer::ShowHelpTopic);
         frmStyleWiz.exec();
     }
     // Whatever the wizard's outcome, the list is what the file holds now.

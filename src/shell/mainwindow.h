@@ -23,6 +23,8 @@ class TStackWidget;
 class TToolbar;
 class TViewPanel;
 class TExecFile;
+class THelpViewer;
+class TWhatsThis;
 
 /**
  * The main window: one fixed-size window that walks a person through the stages Choose,
@@ -73,6 +75,9 @@ public:
     int MagnifierPosition() const;
     /** The professional editor's automation object in editor mode; none otherwise. */
     EditorPlugin *Editor() const { return m_editorPlugin.get(); }
+    /** The help viewer, and the right-click help with its what's-this context. */
+    THelpViewer &Help() const { return *m_help; }
+    TWhatsThis &WhatsThis() const { return *m_whatsThis; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -127,6 +132,7 @@ private:
     QImage Picture(const QString &name) const;
     /** The Image panel's browse button: a picture chosen, copied and measured. */
     void spdImgFileClick();
+    void menHelpAboutClick();
 
     std::unique_ptr<Prompter> m_ownPrompter;
     Prompter *m_prompter;
@@ -157,4 +163,6 @@ private:
     QLabel *m_imgExit = nullptr;
     QAction *m_externalPreview = nullptr;
     QAction *m_sounds = nullptr;
+    THelpViewer *m_help = nullptr;
+    TWhatsThis *m_whatsThis = nullptr;
 };

@@ -133,6 +133,8 @@ std::optional<QString> QtPrompter::RenameInPlace(const QString &caption)
 bool QtPrompter::SaveAdvice()
 {
     TfrmSaveInfo frmSaveInfo(m_parent);
+    if (HelpTopic)
+        QObject::connect(&frmSaveInfo, &TfrmSaveInfo::TutorialRequested, &frmSaveInfo, HelpTopic);
     frmSaveInfo.exec();
     return frmSaveInfo.DontShowAgain();
 }

@@ -14,6 +14,8 @@ public:
 
     /** Edits a caption in place where the person sees it; set by the window showing the list. */
     std::function<std::optional<QString>(const QString &)> InPlaceEditor;
+    /** Opens a help topic, as the save advice's tutorial link asks. */
+    std::function<void(int context)> HelpTopic;
 
     int Message(MessageKind kind, const QString &text, MessageButtons buttons) override;
     int Question(const QString &title, const QString &text, MessageButtons buttons) override;

@@ -132,7 +132,6 @@ void TestMainWindow::captionsFromTheStringTable()
     // Controls that come with later parts of the window are not there yet.
     const QStringList later{QStringLiteral("lblUpRotate1"), QStringLiteral("lblUpRotate2"),
                             QStringLiteral("lblBuildBlocks"), QStringLiteral("lblDelete"),
-                            QStringLiteral("popMenWhatsThis"),
                             // the full-screen button has its hint only where it works, on View
                             QStringLiteral("imgView")};
     for (const CaptionEntry &entry : Captions()) {

@@ -1,3 +1,6 @@
+#include "shell/aboutbox.h"
+#include "shell/helpviewer.h"
+#include "shell/helpwindow.h"
 #include "documents/documentfile.h"
 #include "page/blockpanels.h"
 #include "page/webpage.h"
@@ -80,6 +83,15 @@ void TestScreenshots::everyStage()
     QTest::mouseClick(frmMain.SendPanel()->imgUploadRight(), Qt::LeftButton);
     QTRY_VERIFY(!frmMain.SendPanel()->WebTurning());
     shoot("send-web");
+
+    // The help window at a topic and the About box: build/artefacts/help-window.png, about.png.
+    frmMain.Help().ShowHelpTopic(31);
+    QVERIFY(QTest::qWaitForWindowExposed(frmMain.Help().Window()));
+    QVERIFY(frmMain.Help().Window()->grab().save(folder + QStringLiteral("/help-window.png")));
+    TfrmAbout about(&frmMain);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QVERIFY(about.grab().save(folder + QStringLiteral("/about.png")));
     QVERIFY(person.Unanswered.isEmpty());
 }
 
