@@ -311,50 +311,73 @@ bool MakeCertificate(const QString &cert, const QString &key)
 
 void TestUpload::ftpsTrustsKeyOnce()
 {
-    // The trust question and the remembered key work, but pyftpdlib resets the TLS data
-    // connection of the first STOR ("Recv failure: Connection reset by peer"): not solved yet.
-    QSKIP("FTPS transfers to pyftpdlib are reset on the data connection; under investigation");
     const QString cert = m_dir->filePath(u"cert.pem"_s);
     const QString key = m_dir->filePath(u"key.pem"_s);
     QVERIFY(MakeCertificate(cert, key));
+    const QStringList tls{u"--cert"_s, cert, u"--key"_s, key};
     ServerInfo server;
+    int port = 0;
+    B trusted;
     {
-        TestFtpServer ftp(m_remote, QString(), {u"--cert"_s, cert, u"--key"_s, key});
+        TestFtpServer ftp(m_remote, QString(), tls);
         QVERIFY(ftp.Port > 0);
+        port = ftp.Port;
         server = Server(ftp);
         server.Description = "Secure";
         server.Protocol = "ftps";
         QVERIFY(SaveServerList({server}));
 
-        // A self-signed certificate cannot be verified: the person is asked, once.
+        // A self-signed certificate cannot be verified: the person is told why and asked.
+        // Refused, nothing is sent and nothing remembered.
+        m_prompter.AnswerTrust(false);
+        m_prompter.AnswerMessage(Answer::Ok);
+        Session(server)->Run();
+        QVERIFY(!m_session->UploadSucceeded());
+        QCOMPARE(m_prompter.Log.size(), 2);
+        QCOMPARE(m_prompter.Log[0].What, u"trust"_s);
+        QCOMPARE(m_prompter.Log[0].Kind, MessageKind::Plain); // not a changed key
+        QVERIFY2(m_prompter.Log[0].Text.contains(u"certificate"_s), qPrintable(m_prompter.Log[0].Text));
+        QCOMPARE(m_prompter.Messages().constLast(), UntrustedKeyMessage());
+        QCOMPARE(Tree(m_remote), QStringList());
+        QVERIFY(!ftp.Output().contains("STOR"));
+        QCOMPARE(ReadTrustedKey("Secure", server.Address), B());
+
+        // Trusted, the whole page goes over TLS, and the key is remembered.
+        m_prompter = ScriptedPrompter();
         m_prompter.AnswerTrust(true);
         Session(server)->Run();
         QVERIFY2(m_session->UploadSucceeded(), qPrintable(m_session->Ftp().ErrorText));
         QCOMPARE(m_prompter.Log.size(), 1);
-        QCOMPARE(m_prompter.Log[0].What, u"trust"_s);
-        QVERIFY(!m_prompter.Log[0].Text.isEmpty()); // why it could not be verified
-        QVERIFY(ReadTrustedKey("Secure", server.Address).startsWith("sha256//"));
+        trusted = ReadTrustedKey("Secure", server.Address);
+        QVERIFY(trusted.startsWith("sha256//"));
+        QCOMPARE(ReadFile(m_remote + u"/public_html/mypage.html"_s), kPage);
+        QCOMPARE(ReadFile(m_remote + u"/public_html/notes.txt"_s), kNotes);
         QCOMPARE(ReadFile(m_remote + u"/public_html/graphics/photo.jpg"_s), kPhoto);
+        QCOMPARE(ReadFile(m_remote + u"/public_html/backgrnd/back.gif"_s), kBack);
 
+        // The next upload asks nothing.
         Session(server)->Run();
         QVERIFY(m_session->UploadSucceeded());
-        QCOMPARE(m_prompter.Log.size(), 1); // remembered
+        QCOMPARE(m_prompter.Log.size(), 1);
     }
 
-    // Another key on the same address asks again; refusing sends nothing.
+    // The same address comes back with another certificate: the person is warned that the
+    // key changed, and refusing sends nothing and keeps the key trusted before.
     QVERIFY(MakeCertificate(cert, key));
     QDir(m_remote).removeRecursively();
     QDir().mkpath(m_remote);
-    TestFtpServer ftp(m_remote, QString(), {u"--cert"_s, cert, u"--key"_s, key});
-    server.Address = ftp.Address();
-    const B trusted = ReadTrustedKey("Secure", server.Address); // the port changed: no key yet
-    QCOMPARE(trusted, B());
-    QVERIFY(WriteTrustedKey("Secure", server.Address, "sha256//AQIDBAUGBwgJCgsMDQ4PEBESExQVFhcYGRobHB0eHyA="));
+    TestFtpServer ftp(m_remote, QString(), tls + QStringList{u"--port"_s, QString::number(port)});
+    QCOMPARE(ftp.Port, port);
+    m_prompter = ScriptedPrompter();
     m_prompter.AnswerTrust(false);
+    m_prompter.AnswerMessage(Answer::Ok);
     Session(server)->Run();
     QVERIFY(!m_session->UploadSucceeded());
-    QCOMPARE(m_prompter.Log.constLast().Kind, MessageKind::Warning); // a changed key
+    QCOMPARE(m_prompter.Log.size(), 2);
+    QCOMPARE(m_prompter.Log[0].What, u"trust"_s);
+    QCOMPARE(m_prompter.Log[0].Kind, MessageKind::Warning); // a changed key
     QCOMPARE(Tree(m_remote), QStringList());
+    QCOMPARE(ReadTrustedKey("Secure", server.Address), trusted);
 }
 
 void TestUpload::uploadSource_data()
