@@ -182,7 +182,9 @@ private:
             curl_easy_setopt(curl, CURLOPT_READFUNCTION, &FtpWorker::OnRead);
             curl_easy_setopt(curl, CURLOPT_READDATA, &file);
             curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(file.size()));
-            curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, request.Binary ? 0L : 1L);
+            // SFTP has no text mode: curl would turn each line end into CR LF on its own
+            // and the server would keep the doubled CR.
+            curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, request.Binary || request.Ssh ? 0L : 1L);
         } else if (!request.List) {
             curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
         }

@@ -1,5 +1,6 @@
 #include "servers/ftpserver.h"
 #include "servers/serverlist.h"
+#include "servers/sshserver.h"
 #include "servers/uploadsession.h"
 #include "shell/pavletreg.h"
 #include "support/scriptedprompter.h"
@@ -77,6 +78,7 @@ private Q_SLOTS:
     void cancelEndsStalledServer();
     void refusedConnection();
     void ftpsTrustsKeyOnce();
+    void sftpTrustsKeyOnce();
     void uploadSource_data();
     void uploadSource();
 
@@ -378,6 +380,69 @@ void TestUpload::ftpsTrustsKeyOnce()
     QCOMPARE(m_prompter.Log[0].Kind, MessageKind::Warning); // a changed key
     QCOMPARE(Tree(m_remote), QStringList());
     QCOMPARE(ReadTrustedKey("Secure", server.Address), trusted);
+}
+
+void TestUpload::sftpTrustsKeyOnce()
+{
+    TestSshServer ssh(m_dir->path());
+    if (!ssh.Error.isEmpty())
+        QSKIP(qPrintable(u"No SSH server for this test: "_s + ssh.Error));
+    ServerInfo server;
+    server.Description = "Shell";
+    server.Protocol = "sftp";
+    server.Address = ssh.Address();
+    server.UserName = ssh.User;
+    server.Password = TestSshServer::Password;
+    server.Directory = "public_html";
+    QVERIFY(SaveServerList({server}));
+
+    // An unknown host key: the person is asked, trusts it, and the page arrives under the
+    // account's home byte for byte.
+    m_prompter.AnswerTrust(true);
+    Session(server)->Run();
+    QVERIFY2(m_session->UploadSucceeded(), qPrintable(m_session->Ftp().ErrorText + ssh.Log()));
+    QCOMPARE(m_prompter.Log.size(), 1);
+    QCOMPARE(m_prompter.Log[0].What, u"trust"_s);
+    QCOMPARE(m_prompter.Log[0].Kind, MessageKind::Plain);
+    const QString home = ssh.Home;
+    QCOMPARE(Tree(home), (QStringList{u"public_html"_s, u"public_html/backgrnd"_s, u"public_html/backgrnd/back.gif"_s,
+                                      u"public_html/graphics"_s, u"public_html/graphics/photo.jpg"_s,
+                                      u"public_html/mypage.html"_s, u"public_html/notes.txt"_s}));
+    QCOMPARE(ReadFile(home + u"/public_html/mypage.html"_s), kPage);
+    QCOMPARE(ReadFile(home + u"/public_html/notes.txt"_s), kNotes);
+    QCOMPARE(ReadFile(home + u"/public_html/graphics/photo.jpg"_s), kPhoto);
+    QCOMPARE(ReadFile(home + u"/public_html/backgrnd/back.gif"_s), kBack);
+    // What is remembered is the server's own key, as OpenSSH names it.
+    const B trusted = ReadTrustedKey("Shell", server.Address);
+    QVERIFY(trusted.startsWith("sha256//"));
+    QCOMPARE("SHA256:" + trusted.mid(8).replace("=", ""), ssh.HostKeyFingerprint());
+
+    // Remembered: a second upload asks nothing; a wrong password is a refused login.
+    Session(server)->Run();
+    QVERIFY(m_session->UploadSucceeded());
+    QCOMPARE(m_prompter.Log.size(), 1);
+    server.Password = "wrong";
+    m_prompter.AnswerMessage(Answer::Ok);
+    Session(server)->Run();
+    QVERIFY(!m_session->UploadSucceeded());
+    QCOMPARE(m_prompter.Messages(),
+             QStringList{u"Couldn't log in.  Please check that the Login and Password are correct."_s});
+
+    // Another host key at the same address: a warning that it changed; refused, nothing
+    // is sent and the old key stays.
+    QDir(home + u"/public_html"_s).removeRecursively();
+    QVERIFY2(ssh.ChangeHostKey(), qPrintable(ssh.Error));
+    server.Password = TestSshServer::Password;
+    m_prompter = ScriptedPrompter();
+    m_prompter.AnswerTrust(false);
+    m_prompter.AnswerMessage(Answer::Ok);
+    Session(server)->Run();
+    QVERIFY(!m_session->UploadSucceeded());
+    QCOMPARE(m_prompter.Log.size(), 2);
+    QCOMPARE(m_prompter.Log[0].Kind, MessageKind::Warning);
+    QCOMPARE(m_prompter.Messages().constLast(), UntrustedKeyMessage());
+    QCOMPARE(Tree(home), QStringList());
+    QCOMPARE(ReadTrustedKey("Shell", server.Address), trusted);
 }
 
 void TestUpload::uploadSource_data()
