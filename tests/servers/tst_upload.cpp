@@ -298,24 +298,11 @@ void TestUpload::refusedConnection()
     QCOMPARE(m_prompter.Messages(), QStringList{u"Couldn't log in.  Please check that the Login and Password are correct."_s});
 }
 
-namespace {
-
-/** A self-signed certificate and its key for 127.0.0.1, made by openssl. */
-bool MakeCertificate(const QString &cert, const QString &key)
-{
-    QProcess openssl;
-    openssl.start(u"openssl"_s, {u"req"_s, u"-x509"_s, u"-newkey"_s, u"rsa:2048"_s, u"-nodes"_s, u"-days"_s, u"1"_s,
-                                 u"-subj"_s, u"/CN=127.0.0.1"_s, u"-keyout"_s, key, u"-out"_s, cert});
-    return openssl.waitForFinished(60000) && openssl.exitCode() == 0;
-}
-
-} // namespace
-
 void TestUpload::ftpsTrustsKeyOnce()
 {
     const QString cert = m_dir->filePath(u"cert.pem"_s);
     const QString key = m_dir->filePath(u"key.pem"_s);
-    QVERIFY(MakeCertificate(cert, key));
+    QVERIFY(MakeTestCertificate(cert, key));
     const QStringList tls{u"--cert"_s, cert, u"--key"_s, key};
     ServerInfo server;
     int port = 0;
@@ -365,7 +352,7 @@ void TestUpload::ftpsTrustsKeyOnce()
 
     // The same address comes back with another certificate: the person is warned that the
     // key changed, and refusing sends nothing and keeps the key trusted before.
-    QVERIFY(MakeCertificate(cert, key));
+    QVERIFY(MakeTestCertificate(cert, key));
     QDir(m_remote).removeRecursively();
     QDir().mkpath(m_remote);
     TestFtpServer ftp(m_remote, QString(), tls + QStringList{u"--port"_s, QString::number(port)});
