@@ -33,13 +33,14 @@ for path in glob.glob(sys.argv[1] + "/run*.json"):
         who, case = b["run_name"].split("/")[:2]
         times.setdefault((who, case), []).append(b["real_time"])
 cases = [("0", "200 pictures of 50 KB (10 MB, 201 files)"), ("1", "one 100 MB file (2 files)")]
-print("median of %s runs each, ms (range in brackets)" % sys.argv[2])
+print("%s runs each, ms: median (fastest–slowest)" % sys.argv[2])
 print()
-print("| Upload | UploadSession | curl | ratio |")
-print("|---|---|---|---|")
+print("| Upload | UploadSession | curl | ratio of medians | ratio of fastest |")
+print("|---|---|---|---|---|")
 for key, name in cases:
     ours, theirs = times[("BM_UploadSession", key)], times[("BM_CurlTool", key)]
     m_ours, m_theirs = statistics.median(ours), statistics.median(theirs)
-    print("| %s | %.0f (%.0f–%.0f) | %.0f (%.0f–%.0f) | %.2f× |" % (
-        name, m_ours, min(ours), max(ours), m_theirs, min(theirs), max(theirs), m_ours / m_theirs))
+    print("| %s | %.0f (%.0f–%.0f) | %.0f (%.0f–%.0f) | %.2f× | %.2f× |" % (
+        name, m_ours, min(ours), max(ours), m_theirs, min(theirs), max(theirs), m_ours / m_theirs,
+        min(ours) / min(theirs)))
 PY
