@@ -55,6 +55,7 @@ class TestUploadCommand : public QObject
 private Q_SLOTS:
     void init();
     void uploadsPageAndPictures();
+    void makesAMissingPageFile();
     void failures_data();
     void failures();
 
@@ -138,6 +139,23 @@ void TestUploadCommand::uploadsPageAndPictures()
     QCOMPARE(ReadFile(remote + u"/www/clubnews.html"_s), kPage);
     QCOMPARE(ReadFile(remote + u"/www/graphics/dog.gif"_s), kDog);
     QCOMPARE(ReadFile(remote + u"/www/backgrnd/tile.jpg"_s), kTile);
+}
+
+void TestUploadCommand::makesAMissingPageFile()
+{
+    // A document whose page file is gone: the page is made from the document, as the Send
+    // stage makes it, and sent with the pictures it shows (here only the logo).
+    QVERIFY(QFile::remove(Path(u"data/HTMLFiles/club news.html"_s)));
+    WriteBytes(u"data/HTMLFiles/graphics/button.gif"_s, "GIF89a logo");
+    TestFtpServer ftp(Path(u"remote"_s));
+    QVERIFY(SaveServerList({Server(ftp)}));
+
+    const Run run = Pavlet({u"--upload"_s, m_doc, u"--server"_s, u"Club Site"_s});
+    QVERIFY2(run.Status == 0, run.Err.constData());
+    const B page = ReadFile(Path(u"data/HTMLFiles/club news.html"_s));
+    QVERIFY2(page.contains("<H1 ALIGN=Center>Welcome</H1>"), page.constData());
+    QCOMPARE(ReadFile(Path(u"remote/www/clubnews.html"_s)), page);
+    QCOMPARE(ReadFile(Path(u"remote/www/graphics/button.gif"_s)), B("GIF89a logo"));
 }
 
 void TestUploadCommand::failures_data()
