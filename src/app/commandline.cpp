@@ -8,6 +8,7 @@
 #include "shell/datafolder.h"
 #include "shell/pavletreg.h"
 #include "styles/stylelist.h"
+#include "uploadcommand.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -103,7 +104,7 @@ CommandLine::CommandLine()
     Parser.setApplicationDescription(QStringLiteral("Build a web page from blocks and put it on the internet."));
     Parser.addHelpOption();
     Parser.addVersionOption();
-    Parser.addOptions({Settings, DataDir, ExportHtml, Output, Resave});
+    Parser.addOptions({Settings, DataDir, ExportHtml, Output, Resave, Upload, Server});
     Parser.addPositionalArgument(QStringLiteral("document"),
                                  QStringLiteral("A Pavlet Express document to open on the Build stage."),
                                  QStringLiteral("[document]"));
@@ -114,7 +115,7 @@ bool CommandLine::IsCommand(int argc, char **argv)
     for (int i = 1; i < argc; ++i) {
         const char *arg = argv[i];
         // Help and version need no window either.
-        for (const char *command : {"--export-html", "--resave", "--help", "-h", "--help-all", "--version", "-v"}) {
+        for (const char *command : {"--export-html", "--resave", "--upload", "--help", "-h", "--help-all", "--version", "-v"}) {
             const size_t n = std::strlen(command);
             if (std::strncmp(arg, command, n) == 0 && (arg[n] == '\0' || arg[n] == '='))
                 return true;
@@ -135,5 +136,7 @@ int RunCommand(const CommandLine &line)
 {
     if (line.Parser.isSet(line.ExportHtml))
         return ExportHtml(line);
+    if (line.Parser.isSet(line.Upload))
+        return RunUploadCommand(line.Parser.value(line.Upload), line.Parser.value(line.Server));
     return Resave(line);
 }

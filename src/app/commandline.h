@@ -22,6 +22,13 @@ struct CommandLine
                               QStringLiteral("Read DOCUMENT and write it as OUTPUT (given after it) in the current "
                                              "format, with its thumbnail."),
                               QStringLiteral("DOCUMENT")};
+    QCommandLineOption Upload{QStringLiteral("upload"),
+                              QStringLiteral("Send the page of DOCUMENT and its pictures to the server given with "
+                                             "--server, printing each step."),
+                              QStringLiteral("DOCUMENT")};
+    QCommandLineOption Server{QStringLiteral("server"),
+                              QStringLiteral("The server of the server list that --upload sends to, by its name."),
+                              QStringLiteral("DESCRIPTION")};
 
     CommandLine();
 
@@ -32,5 +39,5 @@ struct CommandLine
 /** Applies --settings and --data-dir. */
 void ApplyCommonOptions(const CommandLine &line);
 
-/** Runs --export-html or --resave; returns the exit status. */
+/** Runs --export-html, --resave or --upload; returns the exit status. */
 int RunCommand(const CommandLine &line);

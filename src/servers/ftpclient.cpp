@@ -105,6 +105,59 @@ private:
         if (m_curl)
             curl_easy_cleanup(m_curl);
         m_curl = nullptr;
+        // The connection lives in the multi handle's cache; this is what closes it.
+        if (m_multi)
+            curl_multi_cleanup(m_multi);
+        m_multi = nullptr;
+    }
+
+    /**
+     * One transfer on our own multi handle, which keeps the connection from one call to
+     * the next. curl_easy_perform() would do the same but sleeps up to a second whenever
+     * libcurl has nothing to wait on, which it sometimes has between an EPSV reply and
+     * connecting the data channel: a stalled second for some of the files of an upload of
+     * many small pictures. Here a wait lasts at most kLongestWait, and Abort() is seen
+     * within that time as well.
+     */
+    CURLcode PerformOnMulti(CURL *curl)
+    {
+        constexpr int kLongestWait = 20; // ms
+        if (!m_multi)
+            m_multi = curl_multi_init();
+        if (!m_multi || curl_multi_add_handle(m_multi, curl) != CURLM_OK)
+            return CURLE_OUT_OF_MEMORY;
+        CURLcode code = CURLE_OK;
+        bool done = false;
+        while (!done) {
+            int running = 0;
+            if (curl_multi_perform(m_multi, &running) != CURLM_OK) {
+                code = CURLE_SEND_ERROR;
+                break;
+            }
+            int queued = 0;
+            while (CURLMsg *message = curl_multi_info_read(m_multi, &queued)) {
+                if (message->msg == CURLMSG_DONE && message->easy_handle == curl) {
+                    code = message->data.result;
+                    done = true;
+                }
+            }
+            if (done)
+                break;
+            if (running == 0) { // ended without a word: not a success
+                code = CURLE_GOT_NOTHING;
+                break;
+            }
+            if (m_abort->load()) {
+                code = CURLE_ABORTED_BY_CALLBACK;
+                break;
+            }
+            long timeout = -1;
+            curl_multi_timeout(m_multi, &timeout);
+            const int wait = timeout < 0 || timeout > kLongestWait ? kLongestWait : int(timeout);
+            curl_multi_poll(m_multi, nullptr, 0, wait, nullptr);
+        }
+        curl_multi_remove_handle(m_multi, curl);
+        return code;
     }
 
     static int OnProgress(void *self, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
@@ -182,13 +235,15 @@ private:
             curl_easy_setopt(curl, CURLOPT_READFUNCTION, &FtpWorker::OnRead);
             curl_easy_setopt(curl, CURLOPT_READDATA, &file);
             curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(file.size()));
-            curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, request.Binary ? 0L : 1L);
+            // SFTP has no text mode: curl would turn each line end into CR LF on its own
+            // and the server would keep the doubled CR.
+            curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, request.Binary || request.Ssh ? 0L : 1L);
         } else if (!request.List) {
             curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
         }
 
         FtpClient::Result result;
-        result.Code = int(curl_easy_perform(curl));
+        result.Code = int(PerformOnMulti(curl));
         if (result.Code != CURLE_OK)
             result.Text = QString::fromLocal8Bit(error[0] ? error : curl_easy_strerror(CURLcode(result.Code)));
         if (probing) {
@@ -211,6 +266,7 @@ private:
 
     std::shared_ptr<std::atomic_bool> m_abort;
     CURL *m_curl = nullptr;
+    CURLM *m_multi = nullptr;
     QByteArray m_hostKey;
     QByteArray m_trustedHostKey;
 };

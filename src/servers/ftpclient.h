@@ -63,7 +63,7 @@ public:
     void Connect();
     /** Closes the connection; emits OnDisconnect when one was open. */
     void Disconnect();
-    /** Abandons the running call: it ends within about a second with a failure. */
+    /** Abandons the running call: it ends at once (within some 20 ms) with a failure. */
     void Abort();
     void ChangeDirectory(const QByteArray &directory);
     void MakeDirectory(const QByteArray &directory);

@@ -57,6 +57,11 @@ QString UploadSourceOf(const QString &htmlFolder, const QByteArray &pageName)
     return path;
 }
 
+QString UntrustedKeyMessage()
+{
+    return QStringLiteral("The server's identity was not confirmed, so nothing was sent.");
+}
+
 QByteArray WithGeoCitiesBanner(const QByteArray &html)
 {
     return ReplaceAllNoCase(html, "</BODY>", kGeoCitiesBanner + "</BODY>");
@@ -102,8 +107,10 @@ bool UploadSession::ConnectToServer()
            && !m_ftp.PeerFingerprint.isEmpty() && m_ftp.PeerFingerprint != m_ftp.TrustedFingerprint) {
         const bool changed = m_ftp.ErrorCode == FtpClient::ChangedPeer;
         if (!m_prompter->TrustServerKey(QString::fromLocal8Bit(m_server.Address), m_ftp.PeerProblem,
-                                        m_ftp.PeerFingerprint, changed))
+                                        m_ftp.PeerFingerprint, changed)) {
+            Error(UntrustedKeyMessage());
             return false;
+        }
         WriteTrustedKey(m_server.Description, m_server.Address, m_ftp.PeerFingerprint);
         m_ftp.TrustedFingerprint = m_ftp.PeerFingerprint;
         m_ftp.ErrorCode = 0;

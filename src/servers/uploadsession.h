@@ -17,6 +17,9 @@ class Prompter;
  */
 QString UploadSourceOf(const QString &htmlFolder, const QByteArray &pageName);
 
+/** What the person is told when an upload stops at a key they did not trust. */
+QString UntrustedKeyMessage();
+
 /** The page text with the GeoCities banner before every "</BODY>". */
 QByteArray WithGeoCitiesBanner(const QByteArray &html);
 

@@ -7,7 +7,8 @@
                  line drops in the middle of a file
   stall:<name>   a STOR of <name> is never answered ("STALLED" is printed)
 
-With --cert and --key it speaks explicit FTPS (AUTH TLS) and requires it.
+With --cert and --key it speaks explicit FTPS (AUTH TLS) and requires it. --port asks for
+a given port instead of a free one (a server started again at the same address).
 Every STOR is printed as "STOR <name> <type>" (type a: text, i: binary).
 It ends when its standard input closes, so a test that dies takes it along.
 """
@@ -27,6 +28,7 @@ parser.add_argument("--password", default="secret")
 parser.add_argument("--fault", default="")
 parser.add_argument("--cert")
 parser.add_argument("--key")
+parser.add_argument("--port", type=int, default=0)
 args = parser.parse_args()
 
 kind, _, target = args.fault.partition(":")
@@ -36,20 +38,32 @@ def matches(path):
     return bool(kind) and os.path.basename(path) == target
 
 
-class FaultyDTP(DTPHandler):
-    def handle_read(self):
-        super().handle_read()
-        if kind == "cut" and matches(getattr(self.file_obj, "name", "")):
-            os._exit(3)
-
-    handle_read_event = handle_read
-
-
+base_dtp = DTPHandler
 base = FTPHandler
 if args.cert:
-    from pyftpdlib.handlers import TLS_FTPHandler
+    # The data connections must speak TLS too: a plain data handler under a TLS control
+    # connection answers the client's handshake with a reset.
+    from pyftpdlib.handlers import TLS_DTPHandler, TLS_FTPHandler
 
+    base_dtp = TLS_DTPHandler
     base = TLS_FTPHandler
+
+
+class FaultyDTP(base_dtp):
+    # A client may start the data connection's TLS handshake as soon as it connects, before
+    # it sends STOR; pyftpdlib's data handler takes data it did not ask for as a hang-up and
+    # closes, so the client sees a reset. Let the handshake run instead.
+    def readable(self):
+        if getattr(self, "_ssl_accepting", False):
+            return True
+        return super().readable()
+
+    # The event, not handle_read: the plain handler maps the event straight onto its own
+    # handle_read, and the TLS one must first finish its handshake.
+    def handle_read_event(self):
+        super().handle_read_event()
+        if kind == "cut" and matches(getattr(self.file_obj, "name", "")):
+            os._exit(3)
 
 
 class FaultyHandler(base):
@@ -76,7 +90,7 @@ authorizer = DummyAuthorizer()
 authorizer.add_user(args.user, args.password, args.root, perm="elradfmwMT")
 FaultyHandler.authorizer = authorizer
 FaultyHandler.passive_ports = None
-server = FTPServer(("127.0.0.1", 0), FaultyHandler)
+server = FTPServer(("127.0.0.1", args.port), FaultyHandler)
 print("PORT %d" % server.socket.getsockname()[1], flush=True)
 
 

@@ -1,5 +1,6 @@
 #include "servers/ftpserver.h"
 #include "servers/serverlist.h"
+#include "servers/sshserver.h"
 #include "servers/uploadsession.h"
 #include "shell/pavletreg.h"
 #include "support/scriptedprompter.h"
@@ -77,6 +78,7 @@ private Q_SLOTS:
     void cancelEndsStalledServer();
     void refusedConnection();
     void ftpsTrustsKeyOnce();
+    void sftpTrustsKeyOnce();
     void uploadSource_data();
     void uploadSource();
 
@@ -296,65 +298,138 @@ void TestUpload::refusedConnection()
     QCOMPARE(m_prompter.Messages(), QStringList{u"Couldn't log in.  Please check that the Login and Password are correct."_s});
 }
 
-namespace {
-
-/** A self-signed certificate and its key for 127.0.0.1, made by openssl. */
-bool MakeCertificate(const QString &cert, const QString &key)
-{
-    QProcess openssl;
-    openssl.start(u"openssl"_s, {u"req"_s, u"-x509"_s, u"-newkey"_s, u"rsa:2048"_s, u"-nodes"_s, u"-days"_s, u"1"_s,
-                                 u"-subj"_s, u"/CN=127.0.0.1"_s, u"-keyout"_s, key, u"-out"_s, cert});
-    return openssl.waitForFinished(60000) && openssl.exitCode() == 0;
-}
-
-} // namespace
-
 void TestUpload::ftpsTrustsKeyOnce()
 {
-    // The trust question and the remembered key work, but pyftpdlib resets the TLS data
-    // connection of the first STOR ("Recv failure: Connection reset by peer"): not solved yet.
-    QSKIP("FTPS transfers to pyftpdlib are reset on the data connection; under investigation");
     const QString cert = m_dir->filePath(u"cert.pem"_s);
     const QString key = m_dir->filePath(u"key.pem"_s);
-    QVERIFY(MakeCertificate(cert, key));
+    QVERIFY(MakeTestCertificate(cert, key));
+    const QStringList tls{u"--cert"_s, cert, u"--key"_s, key};
     ServerInfo server;
+    int port = 0;
+    B trusted;
     {
-        TestFtpServer ftp(m_remote, QString(), {u"--cert"_s, cert, u"--key"_s, key});
+        TestFtpServer ftp(m_remote, QString(), tls);
         QVERIFY(ftp.Port > 0);
+        port = ftp.Port;
         server = Server(ftp);
         server.Description = "Secure";
         server.Protocol = "ftps";
         QVERIFY(SaveServerList({server}));
 
-        // A self-signed certificate cannot be verified: the person is asked, once.
+        // A self-signed certificate cannot be verified: the person is told why and asked.
+        // Refused, nothing is sent and nothing remembered.
+        m_prompter.AnswerTrust(false);
+        m_prompter.AnswerMessage(Answer::Ok);
+        Session(server)->Run();
+        QVERIFY(!m_session->UploadSucceeded());
+        QCOMPARE(m_prompter.Log.size(), 2);
+        QCOMPARE(m_prompter.Log[0].What, u"trust"_s);
+        QCOMPARE(m_prompter.Log[0].Kind, MessageKind::Plain); // not a changed key
+        QVERIFY2(m_prompter.Log[0].Text.contains(u"certificate"_s), qPrintable(m_prompter.Log[0].Text));
+        QCOMPARE(m_prompter.Messages().constLast(), UntrustedKeyMessage());
+        QCOMPARE(Tree(m_remote), QStringList());
+        QVERIFY(!ftp.Output().contains("STOR"));
+        QCOMPARE(ReadTrustedKey("Secure", server.Address), B());
+
+        // Trusted, the whole page goes over TLS, and the key is remembered.
+        m_prompter = ScriptedPrompter();
         m_prompter.AnswerTrust(true);
         Session(server)->Run();
         QVERIFY2(m_session->UploadSucceeded(), qPrintable(m_session->Ftp().ErrorText));
         QCOMPARE(m_prompter.Log.size(), 1);
-        QCOMPARE(m_prompter.Log[0].What, u"trust"_s);
-        QVERIFY(!m_prompter.Log[0].Text.isEmpty()); // why it could not be verified
-        QVERIFY(ReadTrustedKey("Secure", server.Address).startsWith("sha256//"));
+        trusted = ReadTrustedKey("Secure", server.Address);
+        QVERIFY(trusted.startsWith("sha256//"));
+        QCOMPARE(ReadFile(m_remote + u"/public_html/mypage.html"_s), kPage);
+        QCOMPARE(ReadFile(m_remote + u"/public_html/notes.txt"_s), kNotes);
         QCOMPARE(ReadFile(m_remote + u"/public_html/graphics/photo.jpg"_s), kPhoto);
+        QCOMPARE(ReadFile(m_remote + u"/public_html/backgrnd/back.gif"_s), kBack);
 
+        // The next upload asks nothing.
         Session(server)->Run();
         QVERIFY(m_session->UploadSucceeded());
-        QCOMPARE(m_prompter.Log.size(), 1); // remembered
+        QCOMPARE(m_prompter.Log.size(), 1);
     }
 
-    // Another key on the same address asks again; refusing sends nothing.
-    QVERIFY(MakeCertificate(cert, key));
+    // The same address comes back with another certificate: the person is warned that the
+    // key changed, and refusing sends nothing and keeps the key trusted before.
+    QVERIFY(MakeTestCertificate(cert, key));
     QDir(m_remote).removeRecursively();
     QDir().mkpath(m_remote);
-    TestFtpServer ftp(m_remote, QString(), {u"--cert"_s, cert, u"--key"_s, key});
-    server.Address = ftp.Address();
-    const B trusted = ReadTrustedKey("Secure", server.Address); // the port changed: no key yet
-    QCOMPARE(trusted, B());
-    QVERIFY(WriteTrustedKey("Secure", server.Address, "sha256//AQIDBAUGBwgJCgsMDQ4PEBESExQVFhcYGRobHB0eHyA="));
+    TestFtpServer ftp(m_remote, QString(), tls + QStringList{u"--port"_s, QString::number(port)});
+    QCOMPARE(ftp.Port, port);
+    m_prompter = ScriptedPrompter();
     m_prompter.AnswerTrust(false);
+    m_prompter.AnswerMessage(Answer::Ok);
     Session(server)->Run();
     QVERIFY(!m_session->UploadSucceeded());
-    QCOMPARE(m_prompter.Log.constLast().Kind, MessageKind::Warning); // a changed key
+    QCOMPARE(m_prompter.Log.size(), 2);
+    QCOMPARE(m_prompter.Log[0].What, u"trust"_s);
+    QCOMPARE(m_prompter.Log[0].Kind, MessageKind::Warning); // a changed key
     QCOMPARE(Tree(m_remote), QStringList());
+    QCOMPARE(ReadTrustedKey("Secure", server.Address), trusted);
+}
+
+void TestUpload::sftpTrustsKeyOnce()
+{
+    TestSshServer ssh(m_dir->path());
+    if (!ssh.Error.isEmpty())
+        QSKIP(qPrintable(u"No SSH server for this test: "_s + ssh.Error));
+    ServerInfo server;
+    server.Description = "Shell";
+    server.Protocol = "sftp";
+    server.Address = ssh.Address();
+    server.UserName = ssh.User;
+    server.Password = TestSshServer::Password;
+    server.Directory = "public_html";
+    QVERIFY(SaveServerList({server}));
+
+    // An unknown host key: the person is asked, trusts it, and the page arrives under the
+    // account's home byte for byte.
+    m_prompter.AnswerTrust(true);
+    Session(server)->Run();
+    QVERIFY2(m_session->UploadSucceeded(), qPrintable(m_session->Ftp().ErrorText + ssh.Log()));
+    QCOMPARE(m_prompter.Log.size(), 1);
+    QCOMPARE(m_prompter.Log[0].What, u"trust"_s);
+    QCOMPARE(m_prompter.Log[0].Kind, MessageKind::Plain);
+    const QString home = ssh.Home;
+    QCOMPARE(Tree(home), (QStringList{u"public_html"_s, u"public_html/backgrnd"_s, u"public_html/backgrnd/back.gif"_s,
+                                      u"public_html/graphics"_s, u"public_html/graphics/photo.jpg"_s,
+                                      u"public_html/mypage.html"_s, u"public_html/notes.txt"_s}));
+    QCOMPARE(ReadFile(home + u"/public_html/mypage.html"_s), kPage);
+    QCOMPARE(ReadFile(home + u"/public_html/notes.txt"_s), kNotes);
+    QCOMPARE(ReadFile(home + u"/public_html/graphics/photo.jpg"_s), kPhoto);
+    QCOMPARE(ReadFile(home + u"/public_html/backgrnd/back.gif"_s), kBack);
+    // What is remembered is the server's own key, as OpenSSH names it.
+    const B trusted = ReadTrustedKey("Shell", server.Address);
+    QVERIFY(trusted.startsWith("sha256//"));
+    QCOMPARE("SHA256:" + trusted.mid(8).replace("=", ""), ssh.HostKeyFingerprint());
+
+    // Remembered: a second upload asks nothing; a wrong password is a refused login.
+    Session(server)->Run();
+    QVERIFY(m_session->UploadSucceeded());
+    QCOMPARE(m_prompter.Log.size(), 1);
+    server.Password = "wrong";
+    m_prompter.AnswerMessage(Answer::Ok);
+    Session(server)->Run();
+    QVERIFY(!m_session->UploadSucceeded());
+    QCOMPARE(m_prompter.Messages(),
+             QStringList{u"Couldn't log in.  Please check that the Login and Password are correct."_s});
+
+    // Another host key at the same address: a warning that it changed; refused, nothing
+    // is sent and the old key stays.
+    QDir(home + u"/public_html"_s).removeRecursively();
+    QVERIFY2(ssh.ChangeHostKey(), qPrintable(ssh.Error));
+    server.Password = TestSshServer::Password;
+    m_prompter = ScriptedPrompter();
+    m_prompter.AnswerTrust(false);
+    m_prompter.AnswerMessage(Answer::Ok);
+    Session(server)->Run();
+    QVERIFY(!m_session->UploadSucceeded());
+    QCOMPARE(m_prompter.Log.size(), 2);
+    QCOMPARE(m_prompter.Log[0].Kind, MessageKind::Warning);
+    QCOMPARE(m_prompter.Messages().constLast(), UntrustedKeyMessage());
+    QCOMPARE(Tree(home), QStringList());
+    QCOMPARE(ReadTrustedKey("Shell", server.Address), trusted);
 }
 
 void TestUpload::uploadSource_data()

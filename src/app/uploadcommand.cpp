@@ -1,0 +1,136 @@
+#include "uploadcommand.h"
+
+#include "documents/documentfile.h"
+#include "documents/pageexport.h"
+#include "documents/safesave.h"
+#include "html/referencedfiles.h"
+#include "page/webpage.h"
+#include "servers/serverlist.h"
+#include "servers/uploadsession.h"
+#include "shell/datafolder.h"
+#include "shell/prompter.h"
+#include "styles/stylelist.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QObject>
+
+#include <cstdio>
+
+namespace {
+
+void Say(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    std::fputs(qPrintable(text + u'\n'), stderr);
+    std::fflush(stderr);
+}
+
+/**
+ * The answers of a run with nobody to ask: messages are written to standard error and
+ * answered with the choice that changes nothing; a key is never trusted from here.
+ */
+class ConsolePrompter : public Prompter
+{
+public:
+    int Message(MessageKind, const QString &text, MessageButtons buttons) override
+    {
+        Say(text);
+        switch (buttons) {
+        case MessageButtons::Ok:
+            return Answer::Ok;
+        case MessageButtons::YesNo:
+            return Answer::No;
+        case MessageButtons::OkCancel:
+        case MessageButtons::YesNoCancel:
+            break;
+        }
+        return Answer::Cancel;
+    }
+    int Question(const QString &, const QString &text, MessageButtons buttons) override
+    {
+        return Message(MessageKind::Confirm, text, buttons);
+    }
+    FileChoice ChooseFile(const FileRequest &) override { return {}; }
+    std::optional<quint32> ChooseColour(quint32) override { return std::nullopt; }
+    std::optional<QString> RenameInPlace(const QString &) override { return std::nullopt; }
+    bool SaveAdvice() override { return false; }
+    AlertReply HtmlChangeAlert() override { return {}; }
+    bool TrustServerKey(const QString &server, const QString &problem, const QByteArray &fingerprint,
+                        bool changed) override
+    {
+        Say((changed ? QStringLiteral("The key of the server %1 is not the one you trusted before.")
+                     : QStringLiteral("The identity of the server %1 could not be verified."))
+                .arg(server)
+            + u' ' + problem + QStringLiteral("\nKey fingerprint: ") + QString::fromLatin1(fingerprint)
+            + QStringLiteral("\nTo trust this key, upload to the server once from the Send stage of the program "
+                             "and answer Yes when it asks; uploads from the command line then use that choice."));
+        return false;
+    }
+};
+
+} // namespace
+
+int RunUploadCommand(const QString &document, const QString &serverDescription)
+{
+    if (serverDescription.isEmpty()) {
+        Say(QStringLiteral("--upload needs the server to send to: --upload DOCUMENT --server DESCRIPTION"));
+        return 1;
+    }
+    const ServerList servers = LoadServerList();
+    const QByteArray wanted = serverDescription.toLocal8Bit();
+    const auto server = std::find_if(servers.cbegin(), servers.cend(),
+                                     [&wanted](const ServerInfo &entry) { return entry.Description == wanted; });
+    if (server == servers.cend()) {
+        QStringList known;
+        for (const ServerInfo &entry : servers)
+            known.append(u'"' + QString::fromLocal8Bit(entry.Description) + u'"');
+        Say(QStringLiteral("There is no server called \"%1\" in the server list%2")
+                .arg(serverDescription,
+                     known.isEmpty() ? QStringLiteral(" (it is empty).")
+                                     : QStringLiteral("; it holds ") + known.join(QStringLiteral(", ")) + u'.'));
+        return 1;
+    }
+
+    // Only a real document is sent: its page file is found by the document's name.
+    StyleList styles;
+    LoadStyleList(DataFolder::StylesFile(), styles);
+    WebPage page;
+    page.ClearPage();
+    page.Loading = true;
+    const DocumentReadResult read = ReadDocumentFile(document, page, styles);
+    page.Loading = false;
+    if (!read.IsDocument) {
+        Say(QStringLiteral("%1: %2").arg(document, read.Message));
+        return 1;
+    }
+
+    // The page file is written when the document is saved; one that is not there yet is
+    // made as the Send stage makes it, from the document as it stands.
+    const QString htmlFolder = DataFolder::HtmlFolder();
+    const QString pageFile = PageFileOf(htmlFolder, document);
+    if (!QFileInfo::exists(pageFile)) {
+        QString error;
+        QDir().mkpath(htmlFolder);
+        if (!SaveFileWhole(pageFile, ExportPageHtml(page, styles), &error)) {
+            Say(error);
+            return 1;
+        }
+    }
+
+    const IspPresetList presets = LoadIspPresets(DataFolder::ServersFolder());
+    const int preset = FindIspPreset(presets, server->ISP);
+    ConsolePrompter prompter;
+    UploadSession session(*server, preset >= 0 ? presets.at(preset) : IspPreset{}, &prompter);
+    session.HtmlFolder = htmlFolder;
+    session.DocumentFile = document;
+    CollectReferencedFiles(document, htmlFolder, session.Files);
+    QObject::connect(&session, &UploadSession::StatusChanged, [](const QString &status) {
+        std::fputs(qPrintable(status + u'\n'), stdout);
+        std::fflush(stdout);
+    });
+    session.Run();
+    for (const QString &skipped : session.Skipped())
+        Say(QStringLiteral("Not sent, it lies outside the page's folder: ") + skipped);
+    return session.UploadSucceeded() ? 0 : 1;
+}
