@@ -186,12 +186,9 @@ QByteArray TestSendWeb::ClickSite(QLabel *picture)
 {
     const qsizetype before = m_browser->Arguments().size();
     QTest::mouseClick(picture, Qt::LeftButton);
-    // The browser is started on a page that sends it on to the address.
     if (!QTest::qWaitFor([&] { return m_browser->Arguments().size() > before; }, 5000))
         return {};
-    const B redirect = ReadFile(m_browser->Arguments().back());
-    const qsizetype at = redirect.indexOf("URL=");
-    return redirect.mid(at + 4, redirect.indexOf('"', at) - at - 4);
+    return m_browser->RedirectTarget();
 }
 
 void TestSendWeb::turnsBeforeUpload_data()

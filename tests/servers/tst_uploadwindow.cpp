@@ -12,6 +12,7 @@
 #include "shell/settings.h"
 #include "shell/soundplayer.h"
 #include "shell/stringtable.h"
+#include "support/modalhand.h"
 #include "support/scriptedprompter.h"
 
 #include <QApplication>
@@ -56,34 +57,23 @@ B ReadFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : B("(missing)");
 }
 
-/**
- * Acts on the program's modal windows as they come up: the test's event loop stands still
- * under a modal window, so whatever a person does there is done from a timer.
- */
+/** The person at the upload window and the fireworks, counting them as they come up. */
 class WindowWatcher
 {
 public:
     WindowWatcher()
     {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            for (QWidget *widget : QApplication::topLevelWidgets()) {
-                if (!widget->isVisible())
-                    continue;
-                if (auto *upload = qobject_cast<TfrmUpload *>(widget)) {
-                    if (!m_uploadSeen.contains(upload))
-                        m_uploadSeen.append(upload), ++UploadWindows;
-                    if (OnUpload)
-                        OnUpload(*upload);
-                }
-                if (auto *joy = qobject_cast<TfrmJoy *>(widget)) {
-                    ++JoyWindows;
-                    joy->chkJoy()->setChecked(TickJoy);
-                    joy->findChild<QPushButton *>(u"btnJoy"_s)->click();
-                }
-            }
+        m_hand.On<TfrmUpload>([this](TfrmUpload &upload) {
+            if (!m_uploadSeen.contains(&upload))
+                m_uploadSeen.append(&upload), ++UploadWindows;
+            if (OnUpload)
+                OnUpload(upload);
         });
-        m_timer.start();
+        m_hand.On<TfrmJoy>([this](TfrmJoy &joy) {
+            ++JoyWindows;
+            joy.chkJoy()->setChecked(TickJoy);
+            joy.findChild<QPushButton *>(u"btnJoy"_s)->click();
+        });
     }
 
     std::function<void(TfrmUpload &)> OnUpload;
@@ -92,8 +82,8 @@ public:
     int JoyWindows = 0;
 
 private:
-    QTimer m_timer;
     QList<QPointer<TfrmUpload>> m_uploadSeen;
+    ModalHand m_hand; // last: it stops before the counters go
 };
 
 } // namespace

@@ -65,6 +65,25 @@ public:
         return QString::fromLocal8Bit(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
     }
 
+    /**
+     * The address the last file the browser was given sends it on to: the program opens a
+     * web address through a page that redirects to it. Empty when there is none.
+     */
+    QByteArray RedirectTarget() const
+    {
+        const QStringList given = Arguments();
+        if (given.isEmpty())
+            return {};
+        QFile page(given.back());
+        if (!page.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray redirect = page.readAll();
+        const qsizetype at = redirect.indexOf("URL=");
+        if (at < 0)
+            return {};
+        return redirect.mid(at + 4, redirect.indexOf('"', at) - at - 4);
+    }
+
     QString Program;
     QString Record;
 
