@@ -477,7 +477,10 @@ void TfrmMain::showEvent(QShowEvent *event)
     if (m_commandLineDocument.isEmpty())
         return;
     const QString path = std::exchange(m_commandLineDocument, QString());
-    m_documents->DoTemplate(path, true);
+    // A template (a .pvt opened from the file manager, say) starts a new page, just as it
+    // does from the Open window: were it the current file, Save would write over it.
+    const bool isTemplate = path.endsWith(QStringLiteral(".pvt"), Qt::CaseInsensitive);
+    m_documents->DoTemplate(path, !isTemplate);
 }
 
 void TfrmMain::closeEvent(QCloseEvent *event)

@@ -73,6 +73,7 @@ private Q_SLOTS:
     void saveAdviceAndSoundsSwitch();
     void closeAsksOnce();
     void documentFromTheCommandLine();
+    void templateFromTheCommandLineStartsANewPage();
     void filesOutsideThePageFolderAreSkipped();
 
 private:
@@ -475,6 +476,34 @@ void TestMainWindow::documentFromTheCommandLine()
     QTest::keyClicks(frmMain.findChild<QWidget *>(QStringLiteral("txtHeading")), QStringLiteral("!"));
     QVERIFY(frmMain.Page().Modified);
     QVERIFY(frmMain.Page().Block(0).As<HeadingBlock>()->Text.endsWith('!'));
+    frmMain.Page().Modified = false;
+}
+
+void TestMainWindow::templateFromTheCommandLineStartsANewPage()
+{
+    const QString tpl = DataFolder::TemplateFolder() + QStringLiteral("/Shop.PVT");
+    WriteDocument(tpl, "A template opened from the file manager");
+    const B before = [&] {
+        QFile file(tpl);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : B();
+    }();
+    TfrmMain frmMain(m_person.get());
+    frmMain.SetCommandLineDocument(tpl);
+    frmMain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frmMain));
+    QCOMPARE(frmMain.CurrentStage(), WorkStage::Build);
+    QCOMPARE(frmMain.Page().Title, B("A template opened from the file manager"));
+    QVERIFY(frmMain.Documents().CurrentFile().isEmpty());
+
+    // Save asks for a name of its own; the template stays as it was.
+    QTest::keyClicks(frmMain.findChild<QWidget *>(QStringLiteral("txtHeading")), QStringLiteral("!"));
+    const QString doc = DataFolder::SaveFolder() + QStringLiteral("/Shop.pve");
+    m_person->AnswerFile(doc);
+    QVERIFY(frmMain.Documents().Save());
+    QCOMPARE(frmMain.Documents().CurrentFile(), doc);
+    QFile file(tpl);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
     frmMain.Page().Modified = false;
 }
 
