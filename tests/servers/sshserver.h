@@ -42,6 +42,7 @@ public:
                                           | QFile::ReadOther | QFile::ExeOther);
         Home = folder + QStringLiteral("/home");
         QDir().mkpath(Home);
+        RemoveLeftoverAccounts();
         User = "pvsftp" + QByteArray::number(getpid());
         if (!Run(QStringLiteral("useradd"), {QStringLiteral("-M"), QStringLiteral("-d"), Home, QStringLiteral("-s"),
                                              QStringLiteral("/bin/sh"), QString::fromLatin1(User)})) {
@@ -61,6 +62,26 @@ public:
         Stop();
         if (m_userMade)
             Run(QStringLiteral("userdel"), {QString::fromLatin1(User)});
+    }
+
+    /**
+     * The accounts of earlier runs that were killed before they could remove their own:
+     * each is named after its test process, so one whose process is gone is left over.
+     */
+    void RemoveLeftoverAccounts()
+    {
+        QFile passwd(QStringLiteral("/etc/passwd"));
+        if (!passwd.open(QIODevice::ReadOnly))
+            return;
+        for (const QByteArray &line : passwd.readAll().split('\n')) {
+            const QByteArray name = line.left(line.indexOf(':'));
+            if (!name.startsWith("pvsftp"))
+                continue;
+            bool isNumber = false;
+            const qint64 pid = name.mid(6).toLongLong(&isNumber);
+            if (isNumber && !QFile::exists(QStringLiteral("/proc/%1").arg(pid)))
+                Run(QStringLiteral("userdel"), {QString::fromLatin1(name)});
+        }
     }
 
     /** Gives the server a new host key and starts it again on the same port. */
