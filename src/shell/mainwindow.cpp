@@ -336,9 +336,14 @@ bool TfrmMain::ShowRedPill(WorkStage stage)
     setUpdatesEnabled(false);
     m_picToolbar->ShowHighlight(stage);
     // In editor mode the Send button hands the page to the editor; when that worked, the
-    // window has gone back to Choose meanwhile.
-    if (m_editorPresent && stage == WorkStage::Send && HandOffToEditor())
-        return true;
+    // window has gone back to Choose meanwhile. Its messages stand over a window that
+    // still draws itself.
+    if (m_editorPresent && stage == WorkStage::Send) {
+        setUpdatesEnabled(true);
+        if (HandOffToEditor())
+            return true;
+        setUpdatesEnabled(false);
+    }
     m_picToolbar->SetHighlightVisible(true);
     ChangeState(stage);
     setUpdatesEnabled(true);
