@@ -10,6 +10,6 @@ cmake --build --preset default
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found: starting Pavlet Express on a virtual screen (Xvfb)."
   echo "Nothing will appear on this machine; stop it with Ctrl+C."
-  exec xvfb-run -a -s "-screen 0 1024x768x24" build/src/pavletexpress "$@"
+  exec xvfb-run -a -s "-noreset -screen 0 1024x768x24" build/src/pavletexpress "$@"
 fi
 exec build/src/pavletexpress "$@"

@@ -85,9 +85,11 @@ int Resave(const CommandLine &line)
     LoadedPage loaded;
     if (!LoadDocument(line.Parser.value(line.Resave), loaded))
         return 1;
-    // The stored style name stays, whether or not this machine's style list knows it.
-    const QByteArray styleName = loaded.Result.HasStyle ? loaded.Result.StyleName
-                                                        : StyleEntryName(loaded.Styles, 0);
+    // A style this machine's list knows is written as the list spells it, as the program
+    // saves it; a style it does not know keeps its stored name.
+    const bool known = loaded.Result.HasStyle && FindStyleEntry(loaded.Styles, loaded.Result.StyleName) >= 0;
+    const QByteArray styleName = loaded.Result.HasStyle && !known ? loaded.Result.StyleName
+                                                                   : StyleEntryName(loaded.Styles, loaded.Page.StyleIndex);
     const QImage thumbnail = MakePageThumbnail(ExportPageHtml(loaded.Page, loaded.Styles), DataFolder::HtmlFolder());
     QString error;
     if (!WriteDocumentFile(rest.front(), loaded.Page, styleName, thumbnail, &error)) {

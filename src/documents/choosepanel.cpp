@@ -214,23 +214,38 @@ std::optional<QString> TChoosePanel::EditSelectedCaption()
     const QList<QListWidgetItem *> selected = m_lvTemplates->selectedItems();
     if (selected.isEmpty())
         return std::nullopt;
-    QListWidgetItem *item = selected.front();
-    const QString before = item->text();
+    // The edit runs in a loop of its own, during which the list can be filled again (a save
+    // meanwhile, say): its items are then gone, so the entry is held by a persistent index,
+    // never by its item.
+    const QPersistentModelIndex entry = m_lvTemplates->indexFromItem(selected.front());
+    const QString before = entry.data().toString();
     // The list is editable only while this edit runs; the edit ends with Return (accepted)
-    // or Escape (cancelled).
+    // or Escape (cancelled), or when the list loses the entry.
     QEventLoop loop;
     std::optional<QString> result;
     QAbstractItemDelegate *delegate = m_lvTemplates->itemDelegate();
+    QAbstractItemModel *model = m_lvTemplates->model();
     const auto committed = connect(delegate, &QAbstractItemDelegate::commitData, &loop, [&](QWidget *editor) {
         if (auto *line = qobject_cast<QLineEdit *>(editor))
             result = line->text();
     });
     const auto closed = connect(delegate, &QAbstractItemDelegate::closeEditor, &loop, [&] { loop.quit(); });
-    m_lvTemplates->editItem(item);
-    loop.exec();
+    const auto removed = connect(model, &QAbstractItemModel::rowsRemoved, &loop, [&] {
+        if (!entry.isValid())
+            loop.quit();
+    });
+    const auto reset = connect(model, &QAbstractItemModel::modelReset, &loop, [&] { loop.quit(); });
+    m_lvTemplates->editItem(m_lvTemplates->itemFromIndex(entry));
+    if (entry.isValid())
+        loop.exec();
     disconnect(committed);
     disconnect(closed);
-    item->setText(before); // the file's new name shows when the list is filled again
+    disconnect(removed);
+    disconnect(reset);
+    if (!entry.isValid())
+        return std::nullopt; // the list changed under the edit: nothing is renamed
+    // The file's new name shows when the list is filled again.
+    m_lvTemplates->itemFromIndex(entry)->setText(before);
     return result;
 }
 

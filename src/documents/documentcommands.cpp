@@ -85,12 +85,13 @@ void DocumentCommands::ClearPage()
 void DocumentCommands::DoTemplate(const QString &path, bool isDocument)
 {
     m_page.Loading = true;
-    m_page.StyleIndex = 0;
-    if (AskForSave() == Answer::Cancel) {
+    if (!SettleChanges()) {
+        // Called off: the page, its file and its style stay as they were.
         m_page.Loading = false; // handlers must work again when the open is called off
         m_view.PageReplaced();
         return;
     }
+    m_page.StyleIndex = 0;
     if (isDocument) {
         ClearPage();
         if (QFileInfo::exists(path)) {
@@ -139,11 +140,9 @@ void DocumentCommands::LoadTemplate(const QString &path)
 
 void DocumentCommands::New()
 {
-    const int answer = AskForSave();
-    if (answer == Answer::Cancel)
+    if (!SettleChanges())
         return;
-    if (answer == Answer::Yes)
-        FileSaveAs();
+    m_view.ForgetListChoice();
     m_page.Loading = true;
     ClearPage();
     m_page.Loading = false;
@@ -159,8 +158,10 @@ void DocumentCommands::Open()
     request.DefaultExtension = QStringLiteral("pve");
     request.MustExist = true;
     const FileChoice choice = m_prompter.ChooseFile(request);
-    if (choice.Confirmed)
-        DoTemplate(choice.Path, choice.FilterIndex == 1);
+    if (!choice.Confirmed)
+        return;
+    m_view.ForgetListChoice();
+    DoTemplate(choice.Path, choice.FilterIndex == 1);
 }
 
 void DocumentCommands::ShowSaveAdvice()
@@ -221,18 +222,17 @@ bool DocumentCommands::MakeTemplate()
     return saved;
 }
 
-bool DocumentCommands::FillHtmlViewIfEmpty()
+QByteArray DocumentCommands::PageHtml()
 {
-    if (!m_view.HtmlViewText().isEmpty())
-        return false;
-    m_view.SetHtmlViewText(ExportPageHtml(m_page, m_styles));
-    return true;
+    // The view is empty on Choose and Build: what it held was generated before the blocks
+    // changed, so the page is made afresh rather than kept there.
+    const QByteArray shown = m_view.HtmlViewText();
+    return shown.isEmpty() ? ExportPageHtml(m_page, m_styles) : shown;
 }
 
 bool DocumentCommands::SaveBuilder(const QString &path)
 {
-    FillHtmlViewIfEmpty();
-    const QImage thumbnail = MakePageThumbnail(m_view.HtmlViewText(), DataFolder::HtmlFolder());
+    const QImage thumbnail = MakePageThumbnail(PageHtml(), DataFolder::HtmlFolder());
     QString error;
     if (!WriteDocumentFile(path, m_page, StyleEntryName(m_styles, m_page.StyleIndex), thumbnail, &error)) {
         m_prompter.Message(MessageKind::Error, error, MessageButtons::Ok);
@@ -252,6 +252,18 @@ int DocumentCommands::AskForSave()
     const int answer = m_prompter.Message(MessageKind::Confirm, QString::fromLocal8Bit(LoadStr(Str::SaveQuestion)),
                                           MessageButtons::YesNoCancel);
     return answer;
+}
+
+bool DocumentCommands::SettleChanges()
+{
+    switch (AskForSave()) {
+    case Answer::Cancel:
+        return false;
+    case Answer::Yes:
+        return FileSaveAs();
+    default:
+        return true;
+    }
 }
 
 bool DocumentCommands::SaveChanges()
@@ -275,10 +287,8 @@ bool DocumentCommands::SaveDocument()
                == Answer::Ok) {
         ready = SaveChanges();
     }
-    if (ready) {
-        FillHtmlViewIfEmpty();
+    if (ready)
         ready = SaveFromHTML();
-    }
     return ready;
 }
 
@@ -293,7 +303,7 @@ bool DocumentCommands::SaveFromHTML()
         return false;
     QDir().mkpath(DataFolder::HtmlFolder());
     QString error;
-    if (!SaveFileWhole(PageFile(), m_view.HtmlViewText(), &error)) {
+    if (!SaveFileWhole(PageFile(), PageHtml(), &error)) {
         m_prompter.Message(MessageKind::Error, error, MessageButtons::Ok);
         return false;
     }

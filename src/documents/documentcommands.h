@@ -36,7 +36,10 @@ public:
 
     /** The text of the HTML view, the one current HTML of the page. */
     virtual QByteArray HtmlViewText() const = 0;
-    /** Puts generated HTML into the HTML view without the edit alert reacting. */
+    /**
+     * Puts generated HTML (or nothing) into the HTML view without the edit alert reacting;
+     * hand edits the view held are gone with its old text.
+     */
     virtual void SetHtmlViewText(const QByteArray &html) = 0;
     /** The page was cleared or read: show its blocks, style, title and logo option again. */
     virtual void PageReplaced() = 0;
@@ -49,6 +52,11 @@ public:
     virtual bool TemplateOpening() const = 0;
     /** Move to the Build stage. */
     virtual void EnterBuild() = 0;
+    /**
+     * A file command (New, Open) replaces the page: the entry selected in the list of
+     * templates and documents must not be opened over it on the way to Build.
+     */
+    virtual void ForgetListChoice() = 0;
 };
 
 /**
@@ -85,6 +93,13 @@ public:
     bool SaveBuilder(const QString &path);
     /** The save question when the page is modified: Answer::Yes, No or Cancel. */
     int AskForSave();
+    /**
+     * The save question asked and its answer carried out, before the page is replaced or
+     * the window closed: true when that may go ahead (the page was saved, it was not
+     * modified, or the person answered No); false after Cancel, or when Yes led to a save
+     * that was cancelled in its chooser or failed. Then nothing may change.
+     */
+    bool SettleChanges();
     /** Asks for a name, starting from the current file, and saves. */
     bool SaveChanges();
     /** The save step before the upload stage: true when the page is saved and its HTML written. */
@@ -96,8 +111,13 @@ public:
 
     /** The page file of the current document, or nothing for an untitled page. */
     QString PageFile() const;
-    /** Writes the HTML view's text as the page file, byte for byte. */
+    /** Writes the page's HTML (`PageHtml`) as the page file, byte for byte. */
     bool SaveFromHTML();
+    /**
+     * The page's current HTML: the HTML view's text when it holds the page (View and Send,
+     * hand edits and all), else the page generated from its blocks as they are now.
+     */
+    QByteArray PageHtml();
     /** The files the saved page refers to, collected again from its page file. */
     const ReferencedFileList &ReferencedFiles() const { return m_referenced; }
     void CollectReferencedFiles();
@@ -108,7 +128,6 @@ private:
     FileChoice ChooseSaveFile(const QString &filter, const QString &folder, const QString &fileName,
                               const QString &extension);
     void ShowSaveAdvice();
-    bool FillHtmlViewIfEmpty();
     void SetCurrentFile(const QString &path);
 
     WebPage &m_page;

@@ -232,20 +232,25 @@ bool WriteDocumentFile(const QString &path, const WebPage &page, const QByteArra
     if (document.write(bytes) != bytes.size())
         return fail(path, document.errorString());
 
+    // The picture only shows the page in the list: one that cannot be written does not stop
+    // the document from being saved.
     const QString thumbnailPath = ThumbnailPathOf(path);
     QSaveFile picture(thumbnailPath);
-    if (!thumbnail.isNull()) {
-        if (!picture.open(QIODevice::WriteOnly))
-            return fail(thumbnailPath, picture.errorString());
-        if (!thumbnail.save(&picture, "BMP"))
-            return fail(thumbnailPath, picture.errorString());
+    bool pictureReady = false;
+    if (!thumbnail.isNull() && picture.open(QIODevice::WriteOnly)) {
+        pictureReady = thumbnail.save(&picture, "BMP");
+        if (!pictureReady)
+            picture.cancelWriting();
     }
 
     // Both are complete: the document takes its place first, then its picture.
     if (!document.commit())
         return fail(path, document.errorString());
-    if (!thumbnail.isNull() && !picture.commit())
-        return fail(thumbnailPath, picture.errorString());
+    // From here on the document is saved, and the outcome says so. A picture that cannot
+    // follow it (or none made at all) takes the old one away rather than leave a picture of
+    // another version beside the document.
+    if (!pictureReady || !picture.commit())
+        QFile::remove(thumbnailPath);
     return true;
 }
 

@@ -55,9 +55,10 @@ DocumentReadResult ReadDocumentFile(const QString &path, WebPage &page, const St
 QString ThumbnailPathOf(const QString &documentPath);
 
 /**
- * Writes the document and its thumbnail (when one is given). Neither old file is touched
- * until both new ones are complete; a failed save says why in `error` and leaves the old
- * files whole.
+ * Writes the document and its thumbnail (when one is given). The old document is not
+ * touched until the new one is complete; a failed save says why in `error` and leaves the
+ * old files whole. The outcome is the document's: once it is saved, a thumbnail that
+ * cannot be written, or none given, leaves no old thumbnail beside it.
  */
 bool WriteDocumentFile(const QString &path, const WebPage &page, const QByteArray &styleName,
                        const QImage &thumbnail, QString *error = nullptr);

@@ -6,6 +6,5 @@
 
 QByteArray ExportPageHtml(WebPage &page, const StyleList &styles)
 {
-    page.ShowLogo = true;
     return ApplyBodyTag(BuildPageHtml(page), BodyTagFor(styles, page.StyleIndex));
 }

@@ -27,7 +27,23 @@ QByteArray PreviewVariant(const QByteArray &html)
 
 QByteArray ReplaceTitle(const QByteArray &html, const QByteArray &title)
 {
-    return ReplaceSection(html, "<TITLE>", "</TITLE>", "<TITLE>" + title + "</TITLE>");
+    const QByteArray open = "<TITLE>";
+    const QByteArray close = "</TITLE>";
+    const qsizetype at = html.indexOf(open);
+    if (at < 0)
+        return html;
+    const qsizetype from = at + open.size();
+    qsizetype end = html.indexOf(close, from);
+    if (end >= 0) {
+        end += close.size();
+    } else {
+        // A title left open by a hand edit ends where its line or the next tag begins;
+        // everything after that is the person's and stays.
+        end = from;
+        while (end < html.size() && html[end] != '<' && html[end] != '\r' && html[end] != '\n')
+            ++end;
+    }
+    return html.left(at) + open + title + close + html.mid(end);
 }
 
 bool SaveFromHTML(const QString &path, const QByteArray &html, QString *error)

@@ -128,6 +128,12 @@ void TViewPanel::SetHtmlText(const QByteArray &html)
     m_htmlViewQuiet = false;
 }
 
+void TViewPanel::SetGeneratedHtml(const QByteArray &html)
+{
+    SetHtmlText(html);
+    m_htmlEdited = false;
+}
+
 void TViewPanel::ShowRover()
 {
     m_refreshingPreview = true;
@@ -140,7 +146,6 @@ void TViewPanel::ShowRover()
         m_ctlHTML->LoadFromFile(file);
     // What stays on show: the text with its DIVs as Ps, which the viewer aligns.
     m_ctlHTML->LoadFromString(PreviewVariant(HtmlText()), htmlFolder);
-    m_htmlEdited = false;
     m_refreshingPreview = false;
 }
 
@@ -175,8 +180,11 @@ void TViewPanel::memHTMLChange()
 {
     if (m_htmlViewQuiet || m_undoingHtmlEdit || m_htmlEdited || !m_prompter)
         return;
-    if (IsSwitchedOff(Settings::ShowHTMLWarning))
+    // With the alert switched off, every edit is a kept one.
+    if (IsSwitchedOff(Settings::ShowHTMLWarning)) {
+        m_htmlEdited = true;
         return;
+    }
     const AlertReply reply = m_prompter->HtmlChangeAlert();
     if (reply.DontShowAgain)
         WriteSetting(Settings::ShowHTMLWarning, "No");

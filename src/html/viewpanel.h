@@ -32,12 +32,17 @@ public:
 
     /** The HTML view's text, with CR LF line ends. */
     QByteArray HtmlText() const;
-    /** Puts text into the HTML view without it counting as an edit by the person. */
+    /**
+     * Changes the HTML view's text without it counting as an edit by the person (a new
+     * title, style or logo put into it). Hand edits already made stay hand edits.
+     */
     void SetHtmlText(const QByteArray &html);
+    /** Replaces the HTML view's text with generated text, or empties it: hand edits are gone. */
+    void SetGeneratedHtml(const QByteArray &html);
     /**
      * Refreshes the preview: the selected style ("[None]" when none is) goes into the BODY
      * tag, the text is written to the preview file and the viewer shows it, DIVs as Ps.
-     * Hand edits are questioned again afterwards.
+     * Hand edits in the text stay, and stay known as hand edits.
      */
     void ShowRover();
     /** Shows the HTML view's text in the viewer exactly as it is (back from the upload stage). */
@@ -60,7 +65,10 @@ public:
     /** Puts the selected entry's BODY tag into the HTML view and, unless refreshing already, refreshes. */
     void AddBodyDef();
 
-    /** The person changed the HTML by hand and kept the change since the last refresh. */
+    /**
+     * The HTML view holds changes the person made by hand and kept: from the first kept
+     * edit until the text is replaced by generated text or emptied.
+     */
     bool HtmlEdited() const { return m_htmlEdited; }
     bool WebTabActive() const;
 

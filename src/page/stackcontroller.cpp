@@ -284,7 +284,9 @@ void StackController::ShredWebBlock(int block)
 {
     if (!m_page || !m_page->IsValidIndex(block))
         return;
-    m_page->RemoveBlock(block); // no block is current now; Modified stays as it was
+    m_page->RemoveBlock(block); // no block is current now
+    // A block gone is a change to the page like any other: the save question must ask.
+    m_page->Modified = true;
     const int count = m_page->Count();
     // The stack closes up; when too few blocks follow to fill it, it scrolls up one.
     m_slotCount = std::min(VisibleSlots, count);

@@ -7,6 +7,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
 #include <QStandardPaths>
 
 namespace {
@@ -110,6 +112,11 @@ QString StylesFileToRead()
     return QFileInfo::exists(shipped) ? shipped : own;
 }
 
+QString ShippedRecordFile()
+{
+    return JoinPath(Path(), QStringLiteral("shipped.list"));
+}
+
 QStringList FillFromShipped(const QString &shippedFolder)
 {
     for (const QString &folder : {GraphicsFolder(), BackgroundFolder(), SaveFolder(), TemplateFolder(), ServersFolder()})
@@ -117,18 +124,53 @@ QStringList FillFromShipped(const QString &shippedFolder)
     QStringList failed;
     if (shippedFolder.isEmpty())
         return failed;
+
+    // What was placed at earlier starts, by its path in the data folder: a file named there
+    // that is gone now was deleted or renamed by the person, and stays away.
+    QSet<QString> placed;
+    QFile record(ShippedRecordFile());
+    if (record.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> lines = record.readAll().split('\n');
+        for (QByteArray line : lines) {
+            line = line.trimmed();
+            if (!line.isEmpty() && !line.startsWith('#'))
+                placed.insert(QString::fromUtf8(line));
+        }
+        record.close();
+    }
+
     const QDir shipped(shippedFolder);
+    QStringList names;
     QDirIterator it(shippedFolder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = JoinPath(Path(), shipped.relativeFilePath(source));
-        if (QFileInfo::exists(target))
+    while (it.hasNext())
+        names.append(shipped.relativeFilePath(it.next()));
+    names.sort();
+    bool recordChanged = false;
+    for (const QString &name : std::as_const(names)) {
+        if (placed.contains(name))
             continue;
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        if (!QFile::copy(source, target))
-            failed.append(target);
-        else
+        const QString target = JoinPath(Path(), name);
+        if (!QFileInfo::exists(target)) {
+            QDir().mkpath(QFileInfo(target).absolutePath());
+            if (!QFile::copy(shipped.filePath(name), target)) {
+                failed.append(target);
+                continue; // tried again at the next start
+            }
             QFile(target).setPermissions(QFile(target).permissions() | QFileDevice::WriteOwner);
+        }
+        placed.insert(name);
+        recordChanged = true;
+    }
+    if (recordChanged) {
+        QStringList lines(placed.cbegin(), placed.cend());
+        lines.sort();
+        QByteArray bytes = "# The files that came with Pavlet Express and were placed here once each.\r\n"
+                           "# One deleted or renamed is not brought back.\r\n";
+        for (const QString &line : std::as_const(lines))
+            bytes += line.toUtf8() + "\r\n";
+        QSaveFile out(ShippedRecordFile());
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+            failed.append(ShippedRecordFile());
     }
     return failed;
 }

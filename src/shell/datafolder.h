@@ -35,10 +35,15 @@ QString ShippedFolder();
 QString StylesFileToRead();
 
 /**
- * Makes the data folder's folders and copies into it every shipped file it does not have
- * yet. Nothing already there is overwritten, so a person's changes stay. Returns the
- * files that could not be copied.
+ * Makes the data folder's folders and places in it each shipped file once: a file is copied
+ * the first time a start finds it among the shipped files, unless one of its name is there
+ * already. A record in the data folder (`ShippedRecordFile`) keeps what was placed, so a
+ * template, picture or style the person deleted or renamed never comes back, while a file
+ * new in a later version still arrives. Nothing already there is overwritten. Returns the
+ * files that could not be written.
  */
 QStringList FillFromShipped(const QString &shippedFolder);
+/** The record of the shipped files placed in the data folder. */
+QString ShippedRecordFile();
 
 } // namespace DataFolder

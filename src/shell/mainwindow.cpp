@@ -325,7 +325,9 @@ bool TfrmMain::ShowRedPill(WorkStage stage)
         OpenSelectedEntry();
     if (stage == WorkStage::Send)
         ok = m_documents->SaveDocument();
-    if (ok && m_pnlView->HtmlEdited() && stage == WorkStage::Build)
+    // Build and Choose both empty the HTML view: hand edits would go without a word.
+    const bool discardsHtml = stage == WorkStage::Build || stage == WorkStage::Choose;
+    if (ok && discardsHtml && m_pnlView->HtmlEdited() && !m_handingOff)
         ok = m_prompter->Message(MessageKind::Warning, Text(Str::LoseHtmlChanges), MessageButtons::YesNo) == Answer::Yes;
     if (!ok)
         return false;
@@ -357,7 +359,9 @@ bool TfrmMain::HandOffToEditor()
     case HandOffResult::Pasted:
         m_prompter->Message(MessageKind::Information, Text(Str::PastedIntoEditor), MessageButtons::Ok);
         QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_handingOff = true;
         ShowRedPill(WorkStage::Choose);
+        m_handingOff = false;
         QApplication::restoreOverrideCursor();
         return true;
     case HandOffResult::NoDocument:
@@ -440,7 +444,7 @@ QByteArray TfrmMain::HtmlViewText() const
 
 void TfrmMain::SetHtmlViewText(const QByteArray &html)
 {
-    m_pnlView->SetHtmlText(html);
+    m_pnlView->SetGeneratedHtml(html);
 }
 
 void TfrmMain::PageReplaced()
@@ -476,6 +480,11 @@ void TfrmMain::EnterBuild()
     ShowRedPill(WorkStage::Build);
 }
 
+void TfrmMain::ForgetListChoice()
+{
+    m_pnlChoose->ClearSelection();
+}
+
 void TfrmMain::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
@@ -490,13 +499,11 @@ void TfrmMain::showEvent(QShowEvent *event)
 
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
-    const int answer = AskForSave();
-    if (answer == Answer::Cancel) {
+    // The window closes only after a save that worked, or after No.
+    if (!m_documents->SettleChanges()) {
         event->ignore();
         return;
     }
-    if (answer == Answer::Yes)
-        m_documents->FileSaveAs(); // the window closes whether or not that save was completed
     DeletePreviewFile(DataFolder::HtmlFolder());
     event->accept();
 }
@@ -738,8 +745,9 @@ int TfrmMain::MagnifierPosition() const
 void TfrmMain::chkLogoClick(bool on)
 {
     m_page.ShowLogo = on;
-    // Set quietly: this is no edit of the person's that the HTML view should question.
-    SetHtmlViewText(SwitchPageLogo(HtmlViewText(), on));
+    // Set quietly: this is no edit of the person's that the HTML view should question, and
+    // hand edits in the text stay.
+    m_pnlView->SetHtmlText(SwitchPageLogo(HtmlViewText(), on));
     m_documents->SaveFromHTML();
     m_documents->CollectReferencedFiles();
     UploadFilesChanged();

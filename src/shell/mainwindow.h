@@ -95,6 +95,7 @@ private:
     void UploadFilesChanged() override;
     bool TemplateOpening() const override { return m_templateOpening; }
     void EnterBuild() override;
+    void ForgetListChoice() override;
 
     void FormCreate();
     /** Gives every control of the window its caption and hint from the string table. */
@@ -144,6 +145,8 @@ private:
     WorkStage m_currentStage = WorkStage::Choose;
     bool m_stageChanging = false;
     bool m_templateOpening = false;
+    /** The return to Choose after a hand-off: the editor has the page, no hand edit is lost. */
+    bool m_handingOff = false;
     bool m_editorPresent = false;
     std::unique_ptr<EditorPlugin> m_editorPlugin;
     QString m_commandLineDocument;

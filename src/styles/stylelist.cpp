@@ -192,7 +192,22 @@ QByteArray BodyTagFor(const StyleList &list, int entry)
 
 QByteArray ApplyBodyTag(const QByteArray &html, const QByteArray &tag)
 {
-    return ReplaceSection(html, "<BODY", ">", tag);
+    const qsizetype at = html.indexOf("<BODY");
+    if (at < 0)
+        return html;
+    // The tag ends at its ">". One that a hand edit left without it ends before the next
+    // tag, blanks and line breaks kept: only the tag itself changes.
+    qsizetype end = at + 5;
+    while (end < html.size() && html[end] != '>' && html[end] != '<')
+        ++end;
+    if (end < html.size() && html[end] == '>') {
+        ++end;
+    } else {
+        while (end > at + 5 && (html[end - 1] == ' ' || html[end - 1] == '\t' || html[end - 1] == '\r'
+                                || html[end - 1] == '\n'))
+            --end;
+    }
+    return html.left(at) + tag + html.mid(end);
 }
 
 int FindStyleEntry(const StyleList &list, const QByteArray &name)

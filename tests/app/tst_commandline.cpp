@@ -39,6 +39,8 @@ private Q_SLOTS:
     void damagedDocumentKeepsItsFirstBlocks();
     void resaveUpgradesAnOldDocument();
     void resaveNeedsAnOutput();
+    void resaveSpellsTheStyleAsTheList_data();
+    void resaveSpellsTheStyleAsTheList();
 
 private:
     Run Pavlet(const QStringList &args);
@@ -217,6 +219,30 @@ void TestCommandLine::resaveNeedsAnOutput()
     const Run run = Pavlet({QStringLiteral("--resave"), m_doc});
     QCOMPARE(run.Status, 1);
     QVERIFY(!run.Err.isEmpty());
+}
+
+void TestCommandLine::resaveSpellsTheStyleAsTheList_data()
+{
+    QTest::addColumn<B>("stored");
+    QTest::addColumn<B>("written");
+    QTest::newRow("known, other case") << B("ocean") << B("Ocean");
+    QTest::newRow("none, other case") << B("[none]") << B("[None]");
+    QTest::newRow("unknown here") << B("desert") << B("desert");
+}
+
+void TestCommandLine::resaveSpellsTheStyleAsTheList()
+{
+    QFETCH(B, stored);
+    QFETCH(B, written);
+    WebPage page;
+    page.ClearPage();
+    QVERIFY(WriteDocumentFile(Path(QStringLiteral("styled.pve")), page, stored, {}));
+    const QString output = Path(QStringLiteral("resaved.pve"));
+    const Run run = Pavlet({QStringLiteral("--resave"), Path(QStringLiteral("styled.pve")), output});
+    QCOMPARE(run.Status, 0);
+    WebPage back;
+    back.ClearPage();
+    QCOMPARE(ReadDocumentFile(output, back, {}).StyleName, written);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

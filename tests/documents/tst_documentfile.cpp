@@ -96,6 +96,7 @@ private Q_SLOTS:
     void damaged();
     void styleSelection();
     void writeWithThumbnail();
+    void thumbnailThatCannotFollow();
     void failedSaveKeepsTheOldFiles();
     void saveIntoAMissingFolder();
 };
@@ -317,6 +318,41 @@ void TestDocumentFile::failedSaveKeepsTheOldFiles()
     QCOMPARE(ReadAll(path), oldDocument);
     QCOMPARE(ReadAll(ThumbnailPathOf(path)), oldPicture);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2); // no half-written file left behind
+}
+
+void TestDocumentFile::thumbnailThatCannotFollow()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Mine.pve"));
+    WebPage page;
+    page.Title = "First";
+    QVERIFY(WriteDocumentFile(path, page, "[None]", Picture(qRgb(0, 255, 0))));
+
+    // No picture could be made: the document is saved, and the old picture goes.
+    page.Title = "Second";
+    QString error;
+    QVERIFY(WriteDocumentFile(path, page, "[None]", {}, &error));
+    QVERIFY(ReadAll(path).contains("Second"));
+    QVERIFY(!QFile::exists(ThumbnailPathOf(path)));
+
+    // A picture the disk will not take (a small document fits under the limit, its picture
+    // does not): the save is reported as done, and no picture of the older page stays.
+    page.Title = "Third";
+    QVERIFY(WriteDocumentFile(path, page, "[None]", Picture(qRgb(0, 255, 0))));
+    QVERIFY(QFile::exists(ThumbnailPathOf(path)));
+    page.Title = "Fourth";
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
+    rlimit limited = saved;
+    limited.rlim_cur = 20 * 1024;
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &limited) == 0);
+    const bool done = WriteDocumentFile(path, page, "[None]", Picture(qRgb(9, 9, 9)), &error);
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &saved) == 0);
+    QVERIFY(done);
+    QVERIFY(ReadAll(path).contains("Fourth"));
+    QVERIFY(!QFile::exists(ThumbnailPathOf(path)));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Mine.pve")});
 }
 
 void TestDocumentFile::saveIntoAMissingFolder()

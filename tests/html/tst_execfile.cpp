@@ -205,6 +205,10 @@ void TestExecFile::titleAndPageFile()
              B("<HEAD><TITLE>a<b & \"c\"</TITLE></HEAD>"));
     QCOMPARE(ReplaceTitle("<title>lower</title>", "New"), B("<title>lower</title>"));
     QCOMPARE(ReplaceTitle("<TITLE>Old and the rest", "New"), B("<TITLE>New</TITLE>"));
+    // A title a hand edit left open: only the title changes, the rest stays byte for byte.
+    QCOMPARE(ReplaceTitle("<HEAD>\r\n<TITLE>Old\r\n</HEAD>\r\n<BODY>\r\nMine\r\n", "New"),
+             B("<HEAD>\r\n<TITLE>New</TITLE>\r\n</HEAD>\r\n<BODY>\r\nMine\r\n"));
+    QCOMPARE(ReplaceTitle("<TITLE>Old</HEAD><BODY>Mine", "New"), B("<TITLE>New</TITLE></HEAD><BODY>Mine"));
 
     // Byte for byte: CR LF kept, nothing added at the end, an older longer file replaced.
     QTemporaryDir dir;

@@ -52,7 +52,7 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();
-    void alertOnceThenSilentUntilRefresh();
+    void alertOnceForTheHandEdits();
     void alertAnsweredNoTakesTheEditBack();
     void alertSwitchedOffForGood();
     void stylesRewriteTheBodyTag();
@@ -136,7 +136,7 @@ void TestViewStage::ClickStyle(int row)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
 }
 
-void TestViewStage::alertOnceThenSilentUntilRefresh()
+void TestViewStage::alertOnceForTheHandEdits()
 {
     ToView();
     m_person->AnswerHtmlAlert(Answer::Yes);
@@ -145,13 +145,14 @@ void TestViewStage::alertOnceThenSilentUntilRefresh()
     QVERIFY(m_view->HtmlText().endsWith("<!-- a -->"));
     QVERIFY(m_view->HtmlEdited());
 
-    // A style chosen refreshes the preview: the next edit is questioned again.
+    // A style chosen refreshes the preview; the hand edit stays, and stays a hand edit
+    // (the guard of the way back to Build must still know of it), so the next edit is not
+    // questioned again.
     ClickStyle(1);
-    QVERIFY(!m_view->HtmlEdited());
+    QVERIFY(m_view->HtmlEdited());
     QVERIFY(m_view->HtmlText().endsWith("<!-- a -->")); // the style kept the hand edit
-    m_person->AnswerHtmlAlert(Answer::Yes);
     Type(QStringLiteral("b"));
-    QCOMPARE(m_person->AlertsShown(), 2);
+    QCOMPARE(m_person->AlertsShown(), 1);
     QCOMPARE(ReadSetting(Settings::ShowHTMLWarning), B(SettingMissing));
 }
 

@@ -138,7 +138,7 @@ cat "$2/xdg-open.log" >&2
 exit 1
 EOF
 chmod +x "$work/open.sh"
-if timeout 90 xvfb-run -a -s "-screen 0 1024x768x24" "$work/open.sh" "$docs/My Page.pve" "$work" "My Page" "$data_folder"; then
+if timeout 90 xvfb-run -a -s "-noreset -screen 0 1024x768x24" "$work/open.sh" "$docs/My Page.pve" "$work" "My Page" "$data_folder"; then
   pass "window: $(sed 's/^ *//' "$work/window.txt")"
   case "$(cat "$work/window.txt")" in
     *'"Pavlet Express - My Page'*) pass "the window's title names the document" ;;

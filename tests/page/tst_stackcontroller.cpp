@@ -330,9 +330,9 @@ void TestStackController::blockDrop_data()
                                                            << true << u"wavClick2"_s;
     QTest::newRow("row 8 at 97 goes to the last slot") << 0 << 97 << 260 << QByteArray("BCDA") << true
                                                        << u"wavClick2"_s;
-    QTest::newRow("row 8 left of 97 is shredded") << 1 << 96 << 260 << QByteArray("ACD") << false
+    QTest::newRow("row 8 left of 97 is shredded") << 1 << 96 << 260 << QByteArray("ACD") << true
                                                   << u"wavShred"_s;
-    QTest::newRow("row 8 far left is shredded") << 3 << -50 << 400 << QByteArray("ABC") << false << u"wavShred"_s;
+    QTest::newRow("row 8 far left is shredded") << 3 << -50 << 400 << QByteArray("ABC") << true << u"wavShred"_s;
 }
 
 void TestStackController::blockDrop()
@@ -387,6 +387,7 @@ void TestStackController::shredTheOnlyBlock()
     f.CarryBlock(0, 20, 255);
     f.stack.SlotReleased();
     QCOMPARE(f.page.Count(), 0);
+    QVERIFY(f.page.Modified); // a page that only lost blocks still asks to be saved
     QCOMPARE(f.page.CurrentBlock(), -1);
     QCOMPARE(f.shown.last(), -1); // the blank panel
     QCOMPARE(f.stack.HighlightedSlot(), -1);

@@ -149,7 +149,7 @@ void TestStackWidget::dragABlockOntoTheShredder()
 
     QCOMPARE(Page().Count(), 2);
     QCOMPARE(Page().Block(1).As<ParagraphBlock>()->Text, QByteArray("2"));
-    QVERIFY(!Page().Modified); // shredding alone does not mark the page
+    QVERIFY(Page().Modified); // a block shredded is a change the save question must know of
     QCOMPARE(Stack()->SlotPictureCount(), 2);
     QTRY_VERIFY(Stack()->Shredder()->isVisible());
     QTRY_VERIFY(!Stack()->Controller().ShredderTimerOn());

@@ -450,16 +450,16 @@ void TestSendWeb::logoBoxFollowsThePage()
     QVERIFY(!Panel()->chkLogo()->isChecked());
     QVERIFY(!m_frmMain->ViewPanel()->HtmlText().contains("button.gif"));
 
-    // A page made anew from its blocks has the logo, and the box says so.
+    // A page made anew from its blocks keeps the box as the person left it.
     QVERIFY(m_frmMain->ShowRedPill(WorkStage::Build));
     QVERIFY(m_frmMain->ShowRedPill(WorkStage::View));
+    QVERIFY(!m_frmMain->ViewPanel()->HtmlText().contains("button.gif"));
     QVERIFY(m_frmMain->ShowRedPill(WorkStage::Send));
-    QVERIFY(Panel()->chkLogo()->isChecked());
-    QVERIFY(m_frmMain->ViewPanel()->HtmlText().endsWith(LogoFooter()));
+    QVERIFY(!Panel()->chkLogo()->isChecked());
+    QVERIFY(!m_frmMain->Page().ShowLogo);
+    QVERIFY(!m_frmMain->ViewPanel()->HtmlText().contains("button.gif"));
 
     // A template ticks it again.
-    Panel()->chkLogo()->click();
-    QVERIFY(!m_frmMain->Page().ShowLogo);
     m_frmMain->Documents().DoTemplate(DataFolder::SaveFolder() + u"/My Page.pve"_s, false);
     QCOMPARE(m_frmMain->CurrentStage(), WorkStage::Build);
     QVERIFY(Panel()->chkLogo()->isChecked());

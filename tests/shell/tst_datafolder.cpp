@@ -52,10 +52,25 @@ void TestDataFolder::firstStartFillsTheFolder()
     for (const QString &folder : {DataFolder::SaveFolder(), DataFolder::ServersFolder(), DataFolder::BackgroundFolder()})
         QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder));
 
-    // A deleted template comes back at the next start; a changed one stays as it is.
+    // A changed template stays as it is at the next start.
     Write(data.filePath(QStringLiteral("template/Club.pvt")), "changed");
     QVERIFY(DataFolder::FillFromShipped(shipped.path()).isEmpty());
     QCOMPARE(Read(data.filePath(QStringLiteral("template/Club.pvt"))), QByteArray("changed"));
+
+    // One deleted, and one renamed, stay that way: no copy under the old name.
+    QVERIFY(QFile::remove(data.filePath(QStringLiteral("template/Club.pvt"))));
+    QVERIFY(QFile::rename(data.filePath(QStringLiteral("HTMLFiles/graphics/button.gif")),
+                          data.filePath(QStringLiteral("HTMLFiles/graphics/mine.gif"))));
+    QVERIFY(DataFolder::FillFromShipped(shipped.path()).isEmpty());
+    QVERIFY(!QFile::exists(data.filePath(QStringLiteral("template/Club.pvt"))));
+    QVERIFY(!QFile::exists(data.filePath(QStringLiteral("HTMLFiles/graphics/button.gif"))));
+
+    // A template new in a later version arrives once; the person's own styles still stay.
+    Write(shipped.filePath(QStringLiteral("template/Shop.pvt")), "shop");
+    QVERIFY(DataFolder::FillFromShipped(shipped.path()).isEmpty());
+    QCOMPARE(Read(data.filePath(QStringLiteral("template/Shop.pvt"))), QByteArray("shop"));
+    QVERIFY(!QFile::exists(data.filePath(QStringLiteral("template/Club.pvt"))));
+    QCOMPARE(Read(DataFolder::StylesFile()), QByteArray("my styles"));
 }
 
 void TestDataFolder::aBuildTreeRunUsesTheSourceTree()

@@ -15,7 +15,11 @@
 #include "shell/toolbar.h"
 #include "support/scriptedprompter.h"
 
+#include "documents/pageexport.h"
+
 #include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -27,6 +31,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using B = QByteArray;
 
@@ -75,6 +80,17 @@ private Q_SLOTS:
     void documentFromTheCommandLine();
     void templateFromTheCommandLineStartsANewPage();
     void filesOutsideThePageFolderAreSkipped();
+    // The save question keeps its promise wherever it is asked.
+    void openAnotherAfterYes_data();
+    void openAnotherAfterYes();
+    void closeOrNewAfterYes_data();
+    void closeOrNewAfterYes();
+    void sendWritesThePageAsItIsNow();
+    void fileCommandsWinOverTheList_data();
+    void fileCommandsWinOverTheList();
+    void renameWhileTheListIsFilledAgain();
+    void handEditsAreGuardedOnEveryWayBack_data();
+    void handEditsAreGuardedOnEveryWayBack();
 
 private:
     QString Data(const QString &name) const { return m_dir->filePath(QStringLiteral("data/") + name); }
@@ -520,6 +536,238 @@ void TestMainWindow::filesOutsideThePageFolderAreSkipped()
              (QStringList{QStringLiteral("graphics/a.gif"),
                           QStringLiteral("../private.gif (skipped: outside the page's folder)"),
                           QStringLiteral("/etc/passwd (skipped: outside the page's folder)"), QStringLiteral("Skip.html")}));
+}
+
+namespace {
+
+B ReadBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : B();
+}
+
+// How the save chooser that follows Yes ends.
+enum class SaveEnd { Cancelled, Fails, Saved };
+
+} // namespace
+
+void TestMainWindow::openAnotherAfterYes_data()
+{
+    QTest::addColumn<int>("end");
+    QTest::newRow("chooser cancelled") << int(SaveEnd::Cancelled);
+    QTest::newRow("save fails") << int(SaveEnd::Fails);
+    QTest::newRow("saved") << int(SaveEnd::Saved);
+}
+
+void TestMainWindow::openAnotherAfterYes()
+{
+    QFETCH(int, end);
+    const QString doc = DataFolder::SaveFolder() + QStringLiteral("/Mine.pve");
+    const QString tpl = DataFolder::TemplateFolder() + QStringLiteral("/Club.pvt");
+    WriteDocument(doc, "Mine");
+    WriteDocument(tpl, "Club");
+    m_frmMain->Documents().DoTemplate(doc, true);
+    QCOMPARE(m_frmMain->CurrentStage(), WorkStage::Build);
+    QTest::keyClicks(m_frmMain->findChild<QWidget *>(QStringLiteral("txtHeading")), QStringLiteral(" changed"));
+    m_frmMain->Page().StyleIndex = 2;
+    QVERIFY(m_frmMain->Page().Modified);
+
+    // To Choose, and the template double-clicked: "Do you want to save the changes ...?" Yes.
+    QVERIFY(m_frmMain->ShowRedPill(WorkStage::Choose));
+    m_person->AnswerMessage(Answer::Yes);
+    const QString saveAs = DataFolder::SaveFolder() + QStringLiteral("/Kept.pve");
+    if (SaveEnd(end) == SaveEnd::Cancelled) {
+        m_person->CancelFile();
+    } else if (SaveEnd(end) == SaveEnd::Fails) {
+        m_person->AnswerFile(m_dir->filePath(QStringLiteral("no such folder/Kept.pve")));
+        m_person->AnswerMessage(Answer::Ok); // the error
+    } else {
+        m_person->AnswerFile(saveAs);
+    }
+    m_frmMain->Documents().DoTemplate(tpl, false);
+
+    if (SaveEnd(end) == SaveEnd::Saved) {
+        // The change is in the file the person named, and the template is open.
+        WebPage saved;
+        QVERIFY(ReadDocumentFile(saveAs, saved, m_frmMain->Styles()).Complete());
+        QCOMPARE(saved.Block(0).As<HeadingBlock>()->Text, B("Mine changed"));
+        QCOMPARE(saved.StyleIndex, 2);
+        QCOMPARE(m_frmMain->Page().Title, B("Club"));
+        QVERIFY(m_frmMain->Documents().CurrentFile().isEmpty());
+        QCOMPARE(m_frmMain->Page().StyleIndex, 0);
+        return;
+    }
+    // Nothing opened: the page, its file and its style are as they were.
+    QCOMPARE(m_frmMain->Page().Title, B("Mine"));
+    QCOMPARE(m_frmMain->Page().Block(0).As<HeadingBlock>()->Text, B("Mine changed"));
+    QCOMPARE(m_frmMain->Page().StyleIndex, 2);
+    QCOMPARE(m_frmMain->ViewPanel()->SelectedStyle(), 2);
+    QVERIFY(m_frmMain->Page().Modified);
+    QCOMPARE(m_frmMain->Documents().CurrentFile(), doc);
+    QVERIFY(!QFile::exists(saveAs));
+    QCOMPARE(m_frmMain->CurrentStage(), WorkStage::Choose);
+
+    // Cancel on the question itself keeps the style too.
+    m_person->AnswerMessage(Answer::Cancel);
+    m_frmMain->Documents().DoTemplate(tpl, false);
+    QCOMPARE(m_frmMain->Page().StyleIndex, 2);
+    QCOMPARE(m_frmMain->ViewPanel()->SelectedStyle(), 2);
+}
+
+void TestMainWindow::closeOrNewAfterYes_data()
+{
+    QTest::addColumn<bool>("close");
+    QTest::addColumn<int>("end");
+    QTest::newRow("close, chooser cancelled") << true << int(SaveEnd::Cancelled);
+    QTest::newRow("close, save fails") << true << int(SaveEnd::Fails);
+    QTest::newRow("new, chooser cancelled") << false << int(SaveEnd::Cancelled);
+    QTest::newRow("new, save fails") << false << int(SaveEnd::Fails);
+    QTest::newRow("new, saved") << false << int(SaveEnd::Saved);
+}
+
+void TestMainWindow::closeOrNewAfterYes()
+{
+    QFETCH(bool, close);
+    QFETCH(int, end);
+    QVERIFY(m_frmMain->ShowRedPill(WorkStage::Build));
+    m_frmMain->Page().AppendBlock({ParagraphBlock{"typed", BlockAlign::None, 0}, {}});
+    m_frmMain->Page().Modified = true;
+    m_person->AnswerMessage(Answer::Yes);
+    const QString saveAs = DataFolder::SaveFolder() + QStringLiteral("/Kept.pve");
+    if (SaveEnd(end) == SaveEnd::Cancelled) {
+        m_person->CancelFile();
+    } else if (SaveEnd(end) == SaveEnd::Fails) {
+        m_person->AnswerFile(m_dir->filePath(QStringLiteral("no such folder/Kept.pve")));
+        m_person->AnswerMessage(Answer::Ok);
+    } else {
+        m_person->AnswerFile(saveAs);
+    }
+    bool closed = false;
+    if (close)
+        closed = m_frmMain->close();
+    else
+        m_frmMain->Documents().New();
+
+    if (SaveEnd(end) == SaveEnd::Saved) {
+        QCOMPARE(m_frmMain->Page().Count(), 0);
+        QVERIFY(ReadBytes(saveAs).contains("typed"));
+        return;
+    }
+    QVERIFY(!closed);
+    QVERIFY(m_frmMain->isVisible());
+    QCOMPARE(m_frmMain->Page().Count(), 1);
+    QVERIFY(m_frmMain->Page().Modified);
+}
+
+void TestMainWindow::sendWritesThePageAsItIsNow()
+{
+    const QString doc = DataFolder::SaveFolder() + QStringLiteral("/Club.pve");
+    WriteDocument(doc, "Club");
+    m_frmMain->Documents().DoTemplate(doc, true);
+    QVERIFY(m_frmMain->Documents().Save());
+    QTest::keyClicks(m_frmMain->findChild<QWidget *>(QStringLiteral("txtHeading")), QStringLiteral(" today"));
+    m_person->AnswerMessage(Answer::Ok); // "... save changes to the Pavlet Express File."
+    m_person->AnswerFile(doc);
+    QVERIFY(m_frmMain->ShowRedPill(WorkStage::Send));
+
+    // The page sent is the page of the saved document, byte for byte.
+    WebPage saved;
+    StyleList styles = m_frmMain->Styles();
+    QVERIFY(ReadDocumentFile(doc, saved, styles).Complete());
+    const B page = ReadBytes(DataFolder::HtmlFolder() + QStringLiteral("/Club.html"));
+    QVERIFY(page.contains("Club today"));
+    QCOMPARE(page, ExportPageHtml(saved, styles));
+    QCOMPARE(m_frmMain->ViewPanel()->HtmlText(), page);
+}
+
+void TestMainWindow::fileCommandsWinOverTheList_data()
+{
+    QTest::addColumn<bool>("open");
+    QTest::newRow("File > Open") << true;
+    QTest::newRow("File > New") << false;
+}
+
+void TestMainWindow::fileCommandsWinOverTheList()
+{
+    QFETCH(bool, open);
+    const QString tpl = DataFolder::TemplateFolder() + QStringLiteral("/Club.pvt");
+    const QString doc = DataFolder::SaveFolder() + QStringLiteral("/Family.pve");
+    WriteDocument(tpl, "Club");
+    WriteDocument(doc, "Family");
+    m_frmMain->ShowRedPill(WorkStage::Choose);
+    QVERIFY(m_frmMain->ChoosePanel()->SelectEntry(tpl));
+    if (open) {
+        m_person->AnswerFile(doc, 1);
+        m_frmMain->Documents().Open();
+        QCOMPARE(m_frmMain->Page().Title, B("Family"));
+        QCOMPARE(m_frmMain->Documents().CurrentFile(), doc);
+    } else {
+        m_frmMain->Documents().New();
+        QCOMPARE(m_frmMain->Page().Count(), 0);
+        QVERIFY(m_frmMain->Documents().CurrentFile().isEmpty());
+    }
+    QCOMPARE(m_frmMain->CurrentStage(), WorkStage::Build);
+}
+
+void TestMainWindow::renameWhileTheListIsFilledAgain()
+{
+    const QString doc = DataFolder::SaveFolder() + QStringLiteral("/Old.pve");
+    WriteDocument(doc, "Old");
+    m_frmMain->ShowRedPill(WorkStage::Choose);
+    TChoosePanel *panel = m_frmMain->ChoosePanel();
+    QVERIFY(panel->SelectEntry(doc));
+    // While the real in-place editor is open, something fills the list again (a save, say).
+    QTimer::singleShot(0, panel, [panel, doc] {
+        panel->Fill({{QStringLiteral("Other"), doc, true}});
+    });
+    const std::optional<QString> edited = panel->EditSelectedCaption();
+    QVERIFY(!edited); // nothing renamed, and no item used after it was gone
+    QVERIFY(QFile::exists(doc));
+
+    // An edit that ends as usual still gives its text.
+    QVERIFY(panel->SelectEntry(doc));
+    QTimer::singleShot(0, panel, [] {
+        QWidget *editor = QApplication::focusWidget();
+        QVERIFY(qobject_cast<QLineEdit *>(editor));
+        static_cast<QLineEdit *>(editor)->setText(QStringLiteral("New"));
+        QTest::keyClick(editor, Qt::Key_Return);
+    });
+    QCOMPARE(panel->EditSelectedCaption(), std::optional<QString>(QStringLiteral("New")));
+}
+
+void TestMainWindow::handEditsAreGuardedOnEveryWayBack_data()
+{
+    QTest::addColumn<bool>("styleFirst");
+    QTest::addColumn<int>("target");
+    QTest::newRow("to Build") << false << int(WorkStage::Build);
+    QTest::newRow("to Choose") << false << int(WorkStage::Choose);
+    QTest::newRow("style chosen, then to Build") << true << int(WorkStage::Build);
+    QTest::newRow("style chosen, then to Choose") << true << int(WorkStage::Choose);
+}
+
+void TestMainWindow::handEditsAreGuardedOnEveryWayBack()
+{
+    QFETCH(bool, styleFirst);
+    QFETCH(int, target);
+    QVERIFY(m_frmMain->ShowRedPill(WorkStage::View));
+    QPlainTextEdit *memHTML = m_frmMain->ViewPanel()->memHTML();
+    memHTML->moveCursor(QTextCursor::End);
+    m_person->AnswerHtmlAlert(Answer::Yes);
+    QTest::keyClicks(memHTML, QStringLiteral("<!-- mine -->"));
+    if (styleFirst) {
+        QListWidget *list = m_frmMain->ViewPanel()->lstStyles();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+        QCOMPARE(m_frmMain->ViewPanel()->SelectedStyle(), 1);
+    }
+    m_person->AnswerMessage(Answer::No);
+    QVERIFY(!m_frmMain->ShowRedPill(WorkStage(target)));
+    QCOMPARE(m_frmMain->CurrentStage(), WorkStage::View);
+    QVERIFY(m_frmMain->ViewPanel()->HtmlText().endsWith("<!-- mine -->"));
+    QVERIFY(m_person->Messages().back().startsWith(QStringLiteral("You have made changes to your HTML.")));
+    m_person->AnswerMessage(Answer::Yes);
+    QVERIFY(m_frmMain->ShowRedPill(WorkStage(target)));
+    QVERIFY(m_frmMain->ViewPanel()->HtmlText().isEmpty());
+    QVERIFY(!m_frmMain->ViewPanel()->HtmlEdited());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -183,8 +183,13 @@ void TestStyleList::applyBodyTag_data()
     QTest::newRow("[None] puts back a bare tag") << B("<BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\">\r\nHi")
                                                  << B("<BODY>") << B("<BODY>\r\nHi");
     QTest::newRow("lower-case tag left alone") << B("<body bgcolor=red>Hi") << B("<BODY>") << B("<body bgcolor=red>Hi");
-    QTest::newRow("no closing bracket drops the rest") << B("<HTML><BODY BGCOLOR=") << B("<BODY>")
-                                                       << B("<HTML><BODY>");
+    QTest::newRow("no closing bracket at the end") << B("<HTML><BODY BGCOLOR=") << B("<BODY>")
+                                                   << B("<HTML><BODY>");
+    QTest::newRow("no closing bracket keeps what follows")
+        << B("<BODY BGCOLOR=red\r\n<H1>Hi</H1>\r\n</BODY>") << B("<BODY TEXT=\"#000000\">")
+        << B("<BODY TEXT=\"#000000\">\r\n<H1>Hi</H1>\r\n</BODY>");
+    QTest::newRow("attributes over two lines") << B("<BODY\r\nBGCOLOR=red>\r\nHi") << B("<BODY>")
+                                               << B("<BODY>\r\nHi");
 }
 
 void TestStyleList::applyBodyTag()
