@@ -399,8 +399,11 @@ void TfrmMain::ChangeState(WorkStage stage)
     case WorkStage::View:
         ShowViewPicture("Max_Up");
         m_imgView->setToolTip(Text(5059));
-        if (m_currentStage == WorkStage::Send || m_currentStage == WorkStage::Sent) {
-            m_pnlView->ShowTextUnchanged(); // hand edits and all
+        // Back from Send, or View clicked again: the blocks have not changed since the page
+        // was made, and the text stays, hand edits and all.
+        if (m_currentStage == WorkStage::Send || m_currentStage == WorkStage::Sent
+            || m_currentStage == WorkStage::View) {
+            m_pnlView->ShowTextUnchanged();
         } else {
             SetHtmlViewText(ExportPageHtml(m_page, m_styles));
             m_pnlView->ShowRover();

@@ -91,6 +91,7 @@ private Q_SLOTS:
     void renameWhileTheListIsFilledAgain();
     void handEditsAreGuardedOnEveryWayBack_data();
     void handEditsAreGuardedOnEveryWayBack();
+    void viewClickedAgainKeepsHandEdits();
 
 private:
     QString Data(const QString &name) const { return m_dir->filePath(QStringLiteral("data/") + name); }
@@ -768,6 +769,18 @@ void TestMainWindow::handEditsAreGuardedOnEveryWayBack()
     QVERIFY(m_frmMain->ShowRedPill(WorkStage(target)));
     QVERIFY(m_frmMain->ViewPanel()->HtmlText().isEmpty());
     QVERIFY(!m_frmMain->ViewPanel()->HtmlEdited());
+}
+
+void TestMainWindow::viewClickedAgainKeepsHandEdits()
+{
+    QVERIFY(m_frmMain->ShowRedPill(WorkStage::View));
+    QPlainTextEdit *memHTML = m_frmMain->ViewPanel()->memHTML();
+    memHTML->moveCursor(QTextCursor::End);
+    m_person->AnswerHtmlAlert(Answer::Yes);
+    QTest::keyClicks(memHTML, QStringLiteral("<!-- mine -->"));
+    QVERIFY(m_frmMain->ShowRedPill(WorkStage::View));
+    QVERIFY(m_frmMain->ViewPanel()->HtmlText().endsWith("<!-- mine -->"));
+    QVERIFY(m_frmMain->ViewPanel()->HtmlEdited());
 }
 
 QTEST_MAIN(TestMainWindow)
