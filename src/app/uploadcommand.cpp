@@ -12,6 +12,7 @@
 #include "styles/stylelist.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QObject>
 
@@ -94,7 +95,7 @@ int RunUploadCommand(const QString &document, const QString &serverDescription)
 
     // Only a real document is sent: its page file is found by the document's name.
     StyleList styles;
-    LoadStyleList(DataFolder::StylesFile(), styles);
+    LoadStyleList(DataFolder::StylesFileToRead(), styles);
     WebPage page;
     page.ClearPage();
     page.Loading = true;
@@ -105,17 +106,21 @@ int RunUploadCommand(const QString &document, const QString &serverDescription)
         return 1;
     }
 
-    // The page file is written when the document is saved; one that is not there yet is
-    // made as the Send stage makes it, from the document as it stands.
+    // The page sent is the page of this document, made as the Send stage makes it: a page
+    // file left by an older save, or one of another document's of the same name, is not.
     const QString htmlFolder = DataFolder::HtmlFolder();
     const QString pageFile = PageFileOf(htmlFolder, document);
-    if (!QFileInfo::exists(pageFile)) {
-        QString error;
-        QDir().mkpath(htmlFolder);
-        if (!SaveFileWhole(pageFile, ExportPageHtml(page, styles), &error)) {
-            Say(error);
-            return 1;
-        }
+    QDir().mkpath(htmlFolder);
+    // A link in its place is taken away, not followed: writing through it would change a
+    // file outside the page's folder.
+    if (QFileInfo(pageFile).isSymLink() && !QFile::remove(pageFile)) {
+        Say(QStringLiteral("Cannot replace the link %1 with the page.").arg(pageFile));
+        return 1;
+    }
+    QString error;
+    if (!SaveFileWhole(pageFile, ExportPageHtml(page, styles), &error)) {
+        Say(error);
+        return 1;
     }
 
     const IspPresetList presets = LoadIspPresets(DataFolder::ServersFolder());

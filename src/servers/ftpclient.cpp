@@ -1,13 +1,18 @@
 #include "ftpclient.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QPointer>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 
+#include <sys/socket.h>
+
 #include <curl/curl.h>
+#include <cctype>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
@@ -47,7 +52,24 @@ QByteArray PublicKeyPin(const QByteArray &pem)
     return pin;
 }
 
+// The answer of a call refused before anything was sent.
+constexpr int kRefused = CURLE_URL_MALFORMAT;
+
+QString ControlCharacterText(const QString &what)
+{
+    return QStringLiteral("The %1 holds a control character (such as a line break), so it was not sent to the server.")
+        .arg(what);
+}
+
 } // namespace
+
+bool HasControlCharacter(const QByteArray &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 32 || byte == 127;
+    });
+}
 
 /** One call's work, carried to the worker thread. */
 struct FtpClient::Request
@@ -72,8 +94,9 @@ struct FtpClient::Request
 class FtpWorker : public QObject
 {
 public:
-    explicit FtpWorker(std::shared_ptr<std::atomic_bool> abort)
+    FtpWorker(std::shared_ptr<std::atomic_bool> abort, std::shared_ptr<std::atomic_int> socket)
         : m_abort(std::move(abort))
+        , m_socket(std::move(socket))
     {
     }
     ~FtpWorker() override { Close(); }
@@ -85,6 +108,12 @@ public:
             return {};
         }
         FtpClient::Result result = Perform(request, request.Trusted, false);
+        // A command that timed out may still get its answer later: on this connection it
+        // would be read as the answer to the next command, so the connection goes.
+        if (result.Code == CURLE_OPERATION_TIMEDOUT) {
+            Close();
+            return result;
+        }
         if (result.Code == CURLE_PEER_FAILED_VERIFICATION || result.Code == CURLE_SSL_PINNEDPUBKEYNOTMATCH
             || result.Code == CURLE_SSL_CACERT_BADFILE) {
             const bool changed = !request.Trusted.isEmpty();
@@ -105,10 +134,13 @@ private:
         if (m_curl)
             curl_easy_cleanup(m_curl);
         m_curl = nullptr;
-        // The connection lives in the multi handle's cache; this is what closes it.
+        // The connection lives in the multi handle's cache; this is what closes it (with
+        // the goodbye, which the client cuts short by shutting the socket when the server
+        // does not answer it).
         if (m_multi)
             curl_multi_cleanup(m_multi);
         m_multi = nullptr;
+        m_socket->store(-1);
     }
 
     /**
@@ -119,7 +151,7 @@ private:
      * many small pictures. Here a wait lasts at most kLongestWait, and Abort() is seen
      * within that time as well.
      */
-    CURLcode PerformOnMulti(CURL *curl)
+    CURLcode PerformOnMulti(CURL *curl, int stallMs)
     {
         constexpr int kLongestWait = 20; // ms
         if (!m_multi)
@@ -128,6 +160,8 @@ private:
             return CURLE_OUT_OF_MEMORY;
         CURLcode code = CURLE_OK;
         bool done = false;
+        m_moved = -1;
+        m_sinceMove.start();
         while (!done) {
             int running = 0;
             if (curl_multi_perform(m_multi, &running) != CURLM_OK) {
@@ -151,18 +185,43 @@ private:
                 code = CURLE_ABORTED_BY_CALLBACK;
                 break;
             }
+            // Over SFTP libcurl has no time limit of its own for a server's answers after
+            // the login: a wait in which nothing moves ends as over FTP.
+            if (stallMs > 0 && m_sinceMove.elapsed() > stallMs) {
+                code = CURLE_OPERATION_TIMEDOUT;
+                break;
+            }
             long timeout = -1;
             curl_multi_timeout(m_multi, &timeout);
             const int wait = timeout < 0 || timeout > kLongestWait ? kLongestWait : int(timeout);
             curl_multi_poll(m_multi, nullptr, 0, wait, nullptr);
         }
+        // The control connection's socket, while the handle still knows it: a goodbye the
+        // server does not answer is cut short by shutting it.
+        curl_socket_t socket = CURL_SOCKET_BAD;
+        if (curl_easy_getinfo(curl, CURLINFO_ACTIVESOCKET, &socket) == CURLE_OK && socket != CURL_SOCKET_BAD)
+            m_socket->store(int(socket));
         curl_multi_remove_handle(m_multi, curl);
         return code;
     }
 
-    static int OnProgress(void *self, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+    static int OnProgress(void *self, curl_off_t, curl_off_t down, curl_off_t, curl_off_t up)
     {
-        return static_cast<FtpWorker *>(self)->m_abort->load() ? 1 : 0;
+        auto *worker = static_cast<FtpWorker *>(self);
+        if (down + up != worker->m_moved) {
+            worker->m_moved = down + up;
+            worker->m_sinceMove.restart();
+        }
+        return worker->m_abort->load() ? 1 : 0;
+    }
+    // The server's replies: the last refusal is kept to be shown with the failure.
+    static size_t OnHeader(char *buffer, size_t size, size_t count, void *self)
+    {
+        const QByteArray line = QByteArray(buffer, qsizetype(size * count)).trimmed();
+        if (line.size() >= 3 && (line[0] == '4' || line[0] == '5') && std::isdigit(uchar(line[1]))
+            && std::isdigit(uchar(line[2])))
+            static_cast<FtpWorker *>(self)->m_reply = QString::fromLocal8Bit(line);
+        return size * count;
     }
     static size_t OnRead(char *buffer, size_t size, size_t count, void *file)
     {
@@ -186,6 +245,7 @@ private:
         else
             curl_easy_reset(m_curl);
         CURL *curl = m_curl;
+        m_reply.clear();
         char error[CURL_ERROR_SIZE] = {};
         curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
         curl_easy_setopt(curl, CURLOPT_URL, request.Url.constData());
@@ -200,6 +260,10 @@ private:
         curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &FtpWorker::OnProgress);
         curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &FtpWorker::OnWrite);
+        curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &FtpWorker::OnHeader);
+        curl_easy_setopt(curl, CURLOPT_HEADERDATA, this);
+        // The folders go to the server as the person wrote them, ".." included.
+        curl_easy_setopt(curl, CURLOPT_PATH_AS_IS, 1L);
         if (request.Tls) {
             curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
             if (!pin.isEmpty()) {
@@ -229,7 +293,7 @@ private:
         if (request.What == FtpClient::Request::Store) {
             if (!file.open(QIODevice::ReadOnly)) {
                 curl_slist_free_all(quote);
-                return {CURLE_READ_ERROR, QStringLiteral("Cannot read %1: %2").arg(request.LocalFile, file.errorString()), {}};
+                return {CURLE_READ_ERROR, QStringLiteral("Cannot read %1: %2").arg(request.LocalFile, file.errorString()), {}, {}};
             }
             curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
             curl_easy_setopt(curl, CURLOPT_READFUNCTION, &FtpWorker::OnRead);
@@ -243,9 +307,12 @@ private:
         }
 
         FtpClient::Result result;
-        result.Code = int(PerformOnMulti(curl));
-        if (result.Code != CURLE_OK)
+        result.Code = int(PerformOnMulti(curl, request.Ssh ? request.StallTimeout * 1000 : 0));
+        if (result.Code != CURLE_OK) {
             result.Text = QString::fromLocal8Bit(error[0] ? error : curl_easy_strerror(CURLcode(result.Code)));
+            result.Reply = m_reply;
+        }
+
         if (probing) {
             curl_certinfo *info = nullptr;
             if (curl_easy_getinfo(curl, CURLINFO_CERTINFO, &info) == CURLE_OK && info && info->num_of_certs > 0) {
@@ -265,6 +332,10 @@ private:
     }
 
     std::shared_ptr<std::atomic_bool> m_abort;
+    std::shared_ptr<std::atomic_int> m_socket;
+    qint64 m_moved = -1;
+    QElapsedTimer m_sinceMove;
+    QString m_reply;
     CURL *m_curl = nullptr;
     CURLM *m_multi = nullptr;
     QByteArray m_hostKey;
@@ -275,9 +346,10 @@ FtpClient::FtpClient(QObject *parent)
     : QObject(parent)
     , m_thread(new QThread(this))
     , m_abort(std::make_shared<std::atomic_bool>(false))
+    , m_socket(std::make_shared<std::atomic_int>(-1))
 {
     InitCurlOnce();
-    m_worker = new FtpWorker(m_abort);
+    m_worker = new FtpWorker(m_abort, m_socket);
     m_worker->moveToThread(m_thread);
     connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     m_thread->start();
@@ -290,19 +362,24 @@ FtpClient::~FtpClient()
     m_thread->wait();
 }
 
-QByteArray FtpClient::BaseUrl() const
+QByteArray FtpClient::BaseUrl(bool absolute) const
 {
-    const QByteArray scheme = Protocol == "sftp" ? "sftp" : "ftp";
+    const bool sftp = Protocol == "sftp";
+    const QByteArray scheme = sftp ? "sftp" : "ftp";
     QByteArray host = HostAddress.trimmed();
     // A literal IPv6 address goes in brackets; "host:port" stays as it is.
     if (host.count(':') > 1 && !host.startsWith('['))
         host = '[' + host + ']';
-    return scheme + "://" + host + (Protocol == "sftp" ? "/~/" : "/");
+    // Paths start in the login directory; one from the server's root starts with "/",
+    // which an FTP address writes as "%2F".
+    if (absolute)
+        return scheme + "://" + host + (sftp ? "/" : "/%2F");
+    return scheme + "://" + host + (sftp ? "/~/" : "/");
 }
 
-QByteArray FtpClient::DirectoryUrl(const QList<QByteArray> &dirs) const
+QByteArray FtpClient::DirectoryUrl(const QList<QByteArray> &dirs, bool absolute) const
 {
-    QByteArray url = BaseUrl();
+    QByteArray url = BaseUrl(absolute);
     for (const QByteArray &dir : dirs)
         url += QUrl::toPercentEncoding(QString::fromLocal8Bit(dir)) + '/';
     return url;
@@ -310,7 +387,7 @@ QByteArray FtpClient::DirectoryUrl(const QList<QByteArray> &dirs) const
 
 QByteArray FtpClient::CurrentDirectory() const
 {
-    return m_dirs.join('/');
+    return (m_absolute ? "/" : "") + m_dirs.join('/');
 }
 
 FtpClient::Result FtpClient::Run(const Request &base)
@@ -334,6 +411,18 @@ FtpClient::Result FtpClient::Run(const Request &base)
     auto state = std::make_shared<State>();
     QEventLoop loop;
     state->Loop = &loop;
+    // The goodbye waits no longer than its time: then the socket is shut, which ends the
+    // worker's wait for the server's answer at once.
+    QTimer goodbye;
+    if (request.What == Request::Close) {
+        goodbye.setSingleShot(true);
+        connect(&goodbye, &QTimer::timeout, this, [socket = m_socket] {
+            const int fd = socket->load();
+            if (fd >= 0)
+                ::shutdown(fd, SHUT_RDWR);
+        });
+        goodbye.start(GoodbyeTimeout);
+    }
     QPointer<FtpClient> self(this);
     QMetaObject::invokeMethod(m_worker, [worker = m_worker, request, state, self] {
         Result result = worker->Do(request);
@@ -358,6 +447,7 @@ void FtpClient::Finish(const Result &result)
         return;
     ErrorCode = result.Code;
     ErrorText = result.Text;
+    ServerReply = result.Reply;
     if (result.Code == UnverifiedPeer || result.Code == ChangedPeer) {
         PeerFingerprint = result.Fingerprint;
         PeerProblem = result.Text;
@@ -368,9 +458,15 @@ void FtpClient::Connect()
 {
     m_abort->store(false);
     m_dirs.clear();
+    m_absolute = false;
+    if (HasControlCharacter(HostAddress) || HasControlCharacter(UserName) || HasControlCharacter(Password)) {
+        Finish({kRefused, ControlCharacterText(QStringLiteral("server's address, user name or password")), {}, {}});
+        m_connected = false;
+        return;
+    }
     Request request;
     request.What = Request::Connect;
-    request.Url = BaseUrl();
+    request.Url = BaseUrl(false);
     const Result result = Run(request);
     Finish(result);
     m_connected = result.Code == 0;
@@ -394,43 +490,74 @@ void FtpClient::Abort()
     m_abort->store(true);
 }
 
+namespace {
+
+// The folders of a directory as written, without empty ones and ".".
+QList<QByteArray> FoldersOf(const QByteArray &directory)
+{
+    QList<QByteArray> folders;
+    for (const QByteArray &part : directory.split('/')) {
+        if (!part.isEmpty() && part != ".")
+            folders.append(part);
+    }
+    return folders;
+}
+
+} // namespace
+
 void FtpClient::ChangeDirectory(const QByteArray &directory)
 {
     if (!Busy())
         m_abort->store(false);
-    QList<QByteArray> dirs = m_dirs;
-    for (const QByteArray &part : directory.split('/')) {
-        if (part.isEmpty() || part == ".")
-            continue;
-        if (part == "..") {
-            if (!dirs.isEmpty())
-                dirs.removeLast();
-        } else {
-            dirs.append(part);
-        }
+    if (HasControlCharacter(directory)) {
+        Finish({kRefused, ControlCharacterText(QStringLiteral("directory")), {}, {}});
+        return;
     }
+    const bool fromRoot = directory.startsWith('/');
+    QList<QByteArray> dirs = fromRoot ? QList<QByteArray>() : m_dirs;
+    dirs.append(FoldersOf(directory));
+    const bool absolute = fromRoot || m_absolute;
     Request request;
     request.What = Request::Check;
-    request.Url = DirectoryUrl(dirs);
+    request.Url = DirectoryUrl(dirs, absolute);
     request.List = Protocol == "sftp";
     const Result result = Run(request);
     Finish(result);
-    if (result.Code == 0)
+    if (result.Code == 0) {
         m_dirs = dirs;
+        m_absolute = absolute;
+    }
 }
 
 void FtpClient::MakeDirectory(const QByteArray &directory)
 {
     if (!Busy())
         m_abort->store(false);
+    if (HasControlCharacter(directory)) {
+        Finish({kRefused, ControlCharacterText(QStringLiteral("directory")), {}, {}});
+        return;
+    }
+    const bool fromRoot = directory.startsWith('/');
+    const QList<QByteArray> folders = FoldersOf(directory);
+    if (folders.isEmpty())
+        return;
     Request request;
     request.What = Request::Check;
-    request.Url = DirectoryUrl(m_dirs);
-    if (Protocol == "sftp") {
-        QByteArray path = m_dirs.isEmpty() ? directory : m_dirs.join('/') + '/' + directory;
-        request.PostQuote = {"mkdir \"" + path.replace('"', "\\\"") + '"'};
-    } else {
-        request.PostQuote = {"MKD " + directory};
+    request.Url = DirectoryUrl(m_dirs, m_absolute);
+    // Each level in turn, as CWD will enter them; a level that is there already is no
+    // failure ("*"), only the last one's answer counts. SFTP names them from the login
+    // directory, FTP from the current one.
+    const bool sftp = Protocol == "sftp";
+    QByteArray base;
+    if (!fromRoot && sftp && !m_dirs.isEmpty())
+        base = (m_absolute ? "/" : "") + m_dirs.join('/') + '/';
+    for (qsizetype level = 1; level <= folders.size(); ++level) {
+        QByteArray path = base + (fromRoot ? "/" : "") + folders.mid(0, level).join('/');
+        const QByteArray mark = level < folders.size() ? "*" : "";
+        if (sftp)
+            request.PostQuote.append(mark + "mkdir \"" + path.replace('"', "\\\"") + '"');
+        else
+            request.PostQuote.append(mark + "MKD " + path);
     }
     Finish(Run(request));
 }
@@ -441,9 +568,13 @@ void FtpClient::SetAction(short action)
         return;
     if (!Busy())
         m_abort->store(false);
+    if (HasControlCharacter(RemoteFile)) {
+        Finish({kRefused, ControlCharacterText(QStringLiteral("file name")), {}, {}});
+        return;
+    }
     Request request;
     request.What = Request::Store;
-    QByteArray url = DirectoryUrl(m_dirs);
+    QByteArray url = DirectoryUrl(m_dirs, m_absolute);
     const QList<QByteArray> parts = RemoteFile.split('/');
     for (int i = 0; i < parts.size(); ++i) {
         url += QUrl::toPercentEncoding(QString::fromLocal8Bit(parts[i]));

@@ -11,6 +11,9 @@
 class QThread;
 class FtpWorker;
 
+/** Whether a text holds a control character (below 32, or 127): it must not reach a server. */
+bool HasControlCharacter(const QByteArray &text);
+
 /**
  * An FTP client with one connection for a whole upload. It runs on a thread of its own: each
  * call blocks its caller in a local event loop, so the windows keep working and a Cancel
@@ -46,6 +49,7 @@ public:
     bool Blocking = true;           // calls always wait for their end
     int ErrorCode = 0;              // > 0 after a failed call; write 0 to forget it
     QString ErrorText;              // a readable cause of the last failure
+    QString ServerReply;            // the server's own last refusal ("550 ..."), when it gave one
     QString LocalFile;
     QByteArray RemoteFile; // relative to the current remote directory, "/" between folders
     bool Binary = true;    // image transfer; false sends as text (TYPE A)
@@ -61,11 +65,21 @@ public:
     bool Connected() const { return m_connected; }
     /** Connects to HostAddress and logs in. */
     void Connect();
-    /** Closes the connection; emits OnDisconnect when one was open. */
+    /**
+     * Closes the connection, saying goodbye to the server; a server that does not answer
+     * the goodbye is left after `GoodbyeTimeout` ms. Emits OnDisconnect when one was open.
+     */
     void Disconnect();
+    int GoodbyeTimeout = 2000;
     /** Abandons the running call: it ends at once (within some 20 ms) with a failure. */
     void Abort();
+    /**
+     * Enters `directory` as the person wrote it: from the login directory's point of view
+     * when it begins with "/" not at all, and relative to the current one otherwise; ".."
+     * goes to the server as it stands.
+     */
     void ChangeDirectory(const QByteArray &directory);
+    /** Creates `directory`, as ChangeDirectory reads it, and every missing folder above it. */
     void MakeDirectory(const QByteArray &directory);
     /** Frees the connection's resources. */
     void Release();
@@ -83,18 +97,21 @@ private:
         int Code = 0;
         QString Text;
         QByteArray Fingerprint;
+        QString Reply;
     };
     struct Request;
     /** Runs `request` on the worker thread and waits for it in a local event loop. */
     Result Run(const Request &request);
     void Finish(const Result &result);
-    QByteArray BaseUrl() const;
-    QByteArray DirectoryUrl(const QList<QByteArray> &dirs) const;
+    QByteArray BaseUrl(bool absolute) const;
+    QByteArray DirectoryUrl(const QList<QByteArray> &dirs, bool absolute) const;
 
     QThread *m_thread;
     FtpWorker *m_worker;
     std::shared_ptr<std::atomic_bool> m_abort;
-    QList<QByteArray> m_dirs; // the current remote directory
+    QList<QByteArray> m_dirs; // the current remote directory, its folders as written
+    bool m_absolute = false;  // m_dirs starts at the server's root, not the login directory
+    std::shared_ptr<std::atomic_int> m_socket; // the connection's socket, for a goodbye cut short
     bool m_connected = false;
     int m_busy = 0;
 

@@ -1,5 +1,7 @@
 #include "serverlist.h"
 
+#include "ftpclient.h"
+
 #include "shell/pavletreg.h"
 #include "shell/settings.h"
 #include "shell/texthelpers.h"
@@ -42,6 +44,13 @@ QString KeyOf(const QByteArray &description)
     return kServers + u'/' + QString::fromLocal8Bit(description);
 }
 
+// A trusted key is kept with the address and the protocol it was trusted for: a key
+// trusted for FTPS says nothing about an SFTP server at the same address.
+QByteArray TrustedKeyValue(const QByteArray &address, const QByteArray &protocol, const QByteArray &fingerprint)
+{
+    return address + ' ' + (protocol.isEmpty() ? QByteArray("ftp") : protocol.toLower()) + ' ' + fingerprint;
+}
+
 } // namespace
 
 ServerList LoadServerList()
@@ -81,7 +90,7 @@ bool SaveServerList(const ServerList &list)
     // The keys a person chose to trust are kept for servers that still have their address.
     QHash<QByteArray, QByteArray> trusted;
     for (const ServerInfo &server : list) {
-        const QByteArray key = ReadTrustedKey(server.Description, server.Address);
+        const QByteArray key = ReadTrustedKey(server.Description, server.Address, server.Protocol);
         if (!key.isEmpty())
             trusted.insert(server.Description, key);
     }
@@ -107,7 +116,7 @@ bool SaveServerList(const ServerList &list)
                 ok &= reg.WriteString(QLatin1String(spare.Name), server.*spare.Field);
         }
         if (trusted.contains(server.Description))
-            ok &= reg.WriteString(kTrustedKey, server.Address + ' ' + trusted.value(server.Description));
+            ok &= reg.WriteString(kTrustedKey, TrustedKeyValue(server.Address, server.Protocol, trusted.value(server.Description)));
     }
     if (!lastServer.isEmpty()) {
         ok &= reg.OpenProductKey(kServers, true);
@@ -116,24 +125,39 @@ bool SaveServerList(const ServerList &list)
     return ok;
 }
 
-QByteArray ReadTrustedKey(const QByteArray &description, const QByteArray &address)
+QByteArray ReadTrustedKey(const QByteArray &description, const QByteArray &address, const QByteArray &protocol)
 {
     TPavletReg reg;
     if (description.isEmpty() || !reg.OpenExistingKey(KeyOf(description)) || !reg.ValueExists(kTrustedKey))
         return {};
     const QByteArray stored = reg.ReadString(kTrustedKey);
     const qsizetype space = stored.lastIndexOf(' ');
-    if (space < 0 || stored.left(space) != address)
+    if (space < 0 || stored.left(space + 1) != TrustedKeyValue(address, protocol, {}))
         return {};
     return stored.mid(space + 1);
 }
 
-bool WriteTrustedKey(const QByteArray &description, const QByteArray &address, const QByteArray &fingerprint)
+bool WriteTrustedKey(const QByteArray &description, const QByteArray &address, const QByteArray &protocol,
+                     const QByteArray &fingerprint)
 {
     TPavletReg reg;
     if (description.isEmpty() || !reg.OpenProductKey(KeyOf(description), false))
         return false;
-    return reg.WriteString(kTrustedKey, address + ' ' + fingerprint);
+    return reg.WriteString(kTrustedKey, TrustedKeyValue(address, protocol, fingerprint));
+}
+
+QString ServerFieldProblem(const ServerInfo &server)
+{
+    const std::pair<const QByteArray *, const char *> fields[] = {
+        {&server.Address, "address"}, {&server.UserName, "user name"}, {&server.Password, "password"},
+        {&server.Directory, "directory"}};
+    for (const auto &[text, name] : fields) {
+        if (HasControlCharacter(*text))
+            return QStringLiteral("The server's %1 holds a control character, such as a line break. Please type it "
+                                  "again without one; nothing is sent to a server until then.")
+                .arg(QLatin1String(name));
+    }
+    return {};
 }
 
 namespace {

@@ -20,12 +20,20 @@ bool SaveServerList(const ServerList &list);
 
 /**
  * The certificate or host key fingerprint ("sha256//...") a person chose to trust for a
- * server, kept as the value "TrustedKey" of its key together with the address it was
- * trusted for; nothing when there is none or the address has changed since.
+ * server, kept as the value "TrustedKey" of its key together with the address and the
+ * protocol it was trusted for; nothing when there is none or either has changed since.
  */
-QByteArray ReadTrustedKey(const QByteArray &description, const QByteArray &address);
+QByteArray ReadTrustedKey(const QByteArray &description, const QByteArray &address, const QByteArray &protocol);
 /** Remembers a trusted fingerprint for a server already in the store. */
-bool WriteTrustedKey(const QByteArray &description, const QByteArray &address, const QByteArray &fingerprint);
+bool WriteTrustedKey(const QByteArray &description, const QByteArray &address, const QByteArray &protocol,
+                     const QByteArray &fingerprint);
+
+/**
+ * Why a server cannot be used as it stands: a field that reaches the server (address,
+ * user name, password, directory) holds a control character, which could smuggle a
+ * command of its own to the server. Empty when there is nothing to say.
+ */
+QString ServerFieldProblem(const ServerInfo &server);
 
 /** Reads one preset file's text; nothing when it names no provider. */
 std::optional<IspPreset> ParseIspPreset(const QByteArray &text);

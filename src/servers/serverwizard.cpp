@@ -438,7 +438,7 @@ void TfrmServerWizard::SetPrompts(bool geoCities)
     m_lblURL->setText(geoCities ? kGeoURL : kStandardURL);
 }
 
-bool TfrmServerWizard::CheckFields()
+bool TfrmServerWizard::CheckFields(bool withAdvanced)
 {
     const auto refuse = [this](QLineEdit *box, const QString &text) {
         m_prompter.Message(MessageKind::Plain, text, MessageButtons::Ok);
@@ -465,6 +465,25 @@ bool TfrmServerWizard::CheckFields()
     // A provider that needs no login has its login box switched off.
     if (m_txtLogin->isEnabled() && m_txtLogin->text().isEmpty())
         return refuse(m_txtLogin, QStringLiteral("Please enter a valid login name for your server."));
+    // What reaches the server must not carry a line break, which could smuggle in a command
+    // of its own (from a settings file written by hand, say).
+    const std::pair<QLineEdit *, QByteArray ServerInfo::*> sent[] = {{m_txtAddress, &ServerInfo::Address},
+                                                                    {m_txtLogin, &ServerInfo::UserName},
+                                                                    {m_txtPassword, &ServerInfo::Password},
+                                                                    {m_txtDirectory, &ServerInfo::Directory}};
+    for (const auto &[box, field] : sent) {
+        if (box == m_txtDirectory && !withAdvanced)
+            continue;
+        ServerInfo probe;
+        probe.*field = Bytes(box->text());
+        QString problem = ServerFieldProblem(probe);
+        if (problem.isEmpty() && !GeoCitiesChosen()) {
+            probe.*field = Current().*field;
+            problem = ServerFieldProblem(probe);
+        }
+        if (!problem.isEmpty())
+            return refuse(box, problem);
+    }
     return true;
 }
 
@@ -569,7 +588,8 @@ void TfrmServerWizard::BackButtClick()
 
 void TfrmServerWizard::butAdvancedClick()
 {
-    if (!CheckFields())
+    // The Advanced page is where the directory is put right: it is checked on Finish.
+    if (!CheckFields(false))
         return;
     m_grpAdvanced->setEnabled(true);
     for (QWidget *control : std::initializer_list<QWidget *>{m_lblDir, m_txtDirectory, m_lblURL, m_txtURL, m_chkDir})
@@ -662,11 +682,21 @@ void TfrmServerWizard::FinishButtClick()
 {
     // A server being added or changed must have what the store and the upload need.
     const bool editing = m_mode == Add || (m_mode == Modify && m_currentRow >= 0);
-    if (editing && !CheckFields())
+    if (editing && !CheckFields(true))
         return;
     ServerInfo &record = Current();
     if (m_mode == Add && !m_advancedVisited)
         record.URL = BuildURL();
+    // A provider decides where pages go and whether folders are made, whether or not the
+    // Advanced page was opened.
+    if (editing && !GeoCitiesChosen()) {
+        if (const IspPreset *preset = ChosenPreset()) {
+            const ServerInfo before = record;
+            record.Directory = preset->Directory;
+            record.FlatDir = !preset->CreateDir;
+            m_changed |= record != before;
+        }
+    }
     if (editing && GeoCitiesChosen()) {
         const IspPreset *preset = ChosenPreset();
         const ServerInfo before = record;

@@ -52,7 +52,8 @@ private:
     void ClearFields();
     void ClearServer();
     void SetPrompts(bool geoCities);
-    bool CheckFields();
+    /** The details as typed are fit to keep; `withAdvanced` checks the Advanced page's too. */
+    bool CheckFields(bool withAdvanced);
     int AskForSave();
     void WriteServerInfo();
     void Swap(int row, int other);

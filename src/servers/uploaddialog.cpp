@@ -97,6 +97,10 @@ void TfrmUpload::timInitTimer()
 
 void TfrmUpload::butCancelClick()
 {
+    // Every file is there already; only the goodbye is left, and it ends by itself within
+    // moments. The upload's outcome stands.
+    if (m_running && m_session->TransfersDone())
+        return;
     m_cancelled = true;
     m_succeeded = false;
     m_session->Cancel();

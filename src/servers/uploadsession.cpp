@@ -32,6 +32,27 @@ bool IsTextFile(const QString &localFile)
            || extension == u"shtml";
 }
 
+// What went wrong with a file, in a beginner's words.
+QString FailureWords(int code)
+{
+    switch (code) {
+    case 9:  // CURLE_REMOTE_ACCESS_DENIED
+    case 21: // CURLE_QUOTE_ERROR
+    case 25: // CURLE_UPLOAD_FAILED
+        return QStringLiteral("the server refused it");
+    case 70: // CURLE_REMOTE_DISK_FULL
+        return QStringLiteral("the server has no room left for it");
+    case 26: // CURLE_READ_ERROR
+        return QStringLiteral("it could not be read on this computer");
+    case 28: // CURLE_OPERATION_TIMEDOUT
+        return QStringLiteral("the server stopped answering");
+    case 3: // CURLE_URL_MALFORMAT: refused before it was sent
+        return QStringLiteral("its name cannot be sent");
+    default:
+        return QStringLiteral("the connection was lost while it was being sent");
+    }
+}
+
 } // namespace
 
 QString UploadSourceOf(const QString &htmlFolder, const QByteArray &pageName)
@@ -84,6 +105,13 @@ void UploadSession::Error(const QString &text)
 void UploadSession::Run()
 {
     m_succeeded = false;
+    m_transfersDone = false;
+    const QString problem = ServerFieldProblem(m_server);
+    if (!problem.isEmpty()) {
+        Error(problem);
+        Q_EMIT Finished();
+        return;
+    }
     if (ConnectToServer() && !m_cancelled)
         m_succeeded = SendFiles() && !m_cancelled;
     Q_EMIT Finished();
@@ -97,7 +125,7 @@ bool UploadSession::ConnectToServer()
     m_ftp.UserName = m_server.UserName;
     m_ftp.Password = m_server.Password;
     m_ftp.Protocol = m_server.Protocol;
-    m_ftp.TrustedFingerprint = ReadTrustedKey(m_server.Description, m_server.Address);
+    m_ftp.TrustedFingerprint = ReadTrustedKey(m_server.Description, m_server.Address, m_server.Protocol);
     m_ftp.ErrorCode = 0;
     m_ftp.Blocking = true;
     m_ftp.Connect();
@@ -111,7 +139,7 @@ bool UploadSession::ConnectToServer()
             Error(UntrustedKeyMessage());
             return false;
         }
-        WriteTrustedKey(m_server.Description, m_server.Address, m_ftp.PeerFingerprint);
+        WriteTrustedKey(m_server.Description, m_server.Address, m_server.Protocol, m_ftp.PeerFingerprint);
         m_ftp.TrustedFingerprint = m_ftp.PeerFingerprint;
         m_ftp.ErrorCode = 0;
         m_ftp.Connect();
@@ -140,21 +168,35 @@ bool UploadSession::ConnectToServer()
     return true;
 }
 
-void UploadSession::StoreFile(const QString &local, const QByteArray &remote)
+bool UploadSession::StoreFile(const QString &local, const QByteArray &remote)
 {
     if (m_cancelled)
-        return;
+        return false;
+    m_ftp.ErrorCode = 0;
+    m_ftp.ServerReply.clear();
     m_ftp.LocalFile = local;
     m_ftp.RemoteFile = remote;
     const bool binary = !IsTextFile(local);
     if (m_ftp.Binary != binary)
         m_ftp.Binary = binary;
     m_ftp.SetAction(FtpClient::Store);
+    if (m_ftp.ErrorCode == 0 || m_cancelled)
+        return !m_cancelled;
+    // Which file, why in words, then what the server itself said (or, when it said nothing,
+    // what the connection reported).
+    QString line = QString::fromLocal8Bit(remote) + QStringLiteral(": ") + FailureWords(m_ftp.ErrorCode) + u'.';
+    if (!m_ftp.ServerReply.isEmpty())
+        line += QStringLiteral(" The server said: ") + m_ftp.ServerReply;
+    else if (!m_ftp.ErrorText.isEmpty())
+        line += QStringLiteral(" (") + m_ftp.ErrorText + u')';
+    m_failed.append(line);
+    return false;
 }
 
 bool UploadSession::SendFiles()
 {
     m_skipped.clear();
+    m_failed.clear();
     QList<QPair<QString, QByteArray>> pictures; // local file, remote name
     for (const ReferencedFile &file : std::as_const(Files)) {
         const QString local = UploadSourceOf(HtmlFolder, file.PageName);
@@ -173,20 +215,30 @@ bool UploadSession::SendFiles()
     Q_EMIT ProgressRange(int(pictures.size()) + 1);
     Status(QStringLiteral("Uploading files to Web Server..."));
 
+    // The page is read whole before anything is sent: a page that cannot be read must not
+    // go up empty over the one the web shows.
     const QString pageFile = PageFileOf(HtmlFolder, DocumentFile);
     const QString pageName = QFileInfo(pageFile).fileName();
+    QFile page(pageFile);
+    QByteArray html;
+    const bool pageRead = page.open(QIODevice::ReadOnly) && (html = page.readAll(), page.error() == QFile::NoError);
+    if (!pageRead) {
+        Error(QStringLiteral("An error has occurred uploading the files to your Web server.\r\n\r\n"
+                             "The page %1 could not be read on this computer (%2), so nothing was sent.")
+                  .arg(pageName, page.errorString()));
+        m_ftp.Disconnect();
+        Status(QStringLiteral("Upload failed."));
+        return false;
+    }
+    page.close();
+
     QString sendFile = pageFile;
-    bool ok = true;
     if (m_server.FlatDir) {
-        QFile page(pageFile);
-        QByteArray html;
-        if (page.open(QIODevice::ReadOnly))
-            html = page.readAll();
         html = ReplaceAllNoCase(ReplaceAllNoCase(html, "graphics/", {}), "backgrnd/", {});
         sendFile = QDir(HtmlFolder).filePath(QFileInfo(pageFile).completeBaseName() + QStringLiteral(".nodir.html"));
         QSaveFile copy(sendFile);
         if (!copy.open(QIODevice::WriteOnly) || copy.write(html) != html.size() || !copy.commit())
-            sendFile = pageFile; // the control reports what cannot be sent
+            sendFile.clear();
     } else if (!m_cancelled) {
         m_ftp.MakeDirectory("graphics");
         if (!m_cancelled)
@@ -197,43 +249,62 @@ bool UploadSession::SendFiles()
     // The banner goes into a copy that is sent, so that the page itself stays as it is and
     // a second upload does not add a second banner.
     QTemporaryFile bannered(QDir(HtmlFolder).filePath(QStringLiteral("upload-XXXXXX.html")));
-    if (m_preset.Name.toLower() == "geocities") {
-        QFile page(sendFile);
-        if (page.open(QIODevice::ReadOnly) && bannered.open()) {
-            const QByteArray html = WithGeoCitiesBanner(page.readAll());
-            if (bannered.write(html) == html.size() && bannered.flush())
-                sendFile = bannered.fileName();
-        }
+    if (!sendFile.isEmpty() && m_preset.Name.toLower() == "geocities") {
+        const QByteArray withBanner = WithGeoCitiesBanner(html);
+        if (bannered.open() && bannered.write(withBanner) == withBanner.size() && bannered.flush())
+            sendFile = bannered.fileName();
+        else
+            sendFile.clear();
     }
 
     Q_EMIT ProgressChanged(++progress);
-    StoreFile(sendFile, pageName.toLocal8Bit().replace(' ', QByteArray()));
-    if (m_ftp.ErrorCode != 0 || m_cancelled) {
-        Error(QStringLiteral("An error has occurred uploading the files to your Web server."));
-        ok = false;
-    } else {
+    const QByteArray remotePage = pageName.toLocal8Bit().replace(' ', QByteArray());
+    bool pageSent = false;
+    if (sendFile.isEmpty())
+        m_failed.append(QString::fromLocal8Bit(remotePage) + QStringLiteral(": ") + FailureWords(26) + u'.');
+    else
+        pageSent = StoreFile(sendFile, remotePage);
+    // Without its page the pictures are of no use; with it, every picture is tried, and
+    // each one that fails is named.
+    if (pageSent) {
         for (const auto &[local, remote] : std::as_const(pictures)) {
             if (m_cancelled)
                 break;
             Q_EMIT ProgressChanged(++progress);
-            const int before = m_ftp.ErrorCode;
             StoreFile(local, remote);
-            // One failed picture is enough to fail the upload; the others are still sent.
-            if (before != 0 && m_ftp.ErrorCode == 0)
-                m_ftp.ErrorCode = before;
         }
-        ok = m_ftp.ErrorCode == 0 && !m_cancelled;
     }
-    if (!m_cancelled) {
-        Status(QStringLiteral("Disconnecting from Web Server..."));
-        m_ftp.Disconnect();
-        Status(QStringLiteral("Upload Completed."));
+    m_transfersDone = true;
+    const bool ok = m_failed.isEmpty() && !m_cancelled;
+    if (m_cancelled)
+        return false;
+    Status(QStringLiteral("Disconnecting from Web Server..."));
+    m_ftp.Disconnect();
+    if (!ok) {
+        Status(QStringLiteral("Upload failed."));
+        Error(QStringLiteral("An error has occurred uploading the files to your Web server.\r\n\r\n")
+              + m_failed.join(QStringLiteral("\r\n")));
+        m_ftp.ErrorCode = m_ftp.ErrorCode ? m_ftp.ErrorCode : 1;
+        return false;
     }
-    return ok;
+    if (!m_skipped.isEmpty()) {
+        Status(QStringLiteral("Upload Completed, but some files were not sent."));
+        m_prompter->Message(MessageKind::Warning,
+                            QStringLiteral("Your page was sent, but these files were not, because they lie outside "
+                                           "the page's folder:\r\n\r\n")
+                                + m_skipped.join(QStringLiteral("\r\n")),
+                            MessageButtons::Ok);
+        return true;
+    }
+    Status(QStringLiteral("Upload Completed."));
+    return true;
 }
 
 void UploadSession::Cancel()
 {
+    // The files are all there: a Cancel during the goodbye changes nothing.
+    if (m_transfersDone)
+        return;
     m_cancelled = true;
     m_ftp.Abort();
     if (m_ftp.Connected())

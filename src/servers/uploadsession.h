@@ -45,12 +45,19 @@ public:
     bool UploadSucceeded() const { return m_succeeded; }
     /** The page names that were left out because they lie outside the HTML folder. */
     QStringList Skipped() const { return m_skipped; }
+    /** The files that did not arrive, each with why: "photo.jpg: the server refused it. ...". */
+    QStringList Failed() const { return m_failed; }
+    /** Every file has been sent, or has failed: what is left is the goodbye. */
+    bool TransfersDone() const { return m_transfersDone; }
 
     /** Connects, sends when that worked, and emits Finished. */
     void Run();
     bool ConnectToServer();
     bool SendFiles();
-    /** The Cancel button: ends a running call within a second and closes the connection. */
+    /**
+     * The Cancel button: ends a running call within a second and closes the connection.
+     * Once the transfers are done it changes nothing: their outcome stands.
+     */
     void Cancel();
     /** The dialog closes: the connection goes. */
     void Close();
@@ -64,7 +71,8 @@ Q_SIGNALS:
 private:
     void Status(const QString &text) { Q_EMIT StatusChanged(text); }
     void Error(const QString &text);
-    void StoreFile(const QString &local, const QByteArray &remote);
+    /** Sends one file; false, with the reason noted among the failures, when it did not arrive. */
+    bool StoreFile(const QString &local, const QByteArray &remote);
 
     ServerInfo m_server;
     IspPreset m_preset;
@@ -72,5 +80,7 @@ private:
     FtpClient m_ftp;
     bool m_cancelled = false;
     bool m_succeeded = false;
+    bool m_transfersDone = false;
     QStringList m_skipped;
+    QStringList m_failed;
 };

@@ -8,6 +8,17 @@
 
 namespace {
 
+// The store holds the servers' passwords: only its owner may read it, whoever made it.
+void MakeOwnerOnly(const QString &file)
+{
+    constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QFileDevice::Permissions now = QFile::permissions(file);
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    if (now & others)
+        QFile::setPermissions(file, (now & ~others) | ownerOnly);
+}
+
 QString &StoreFileName()
 {
     static QString name;
@@ -65,9 +76,10 @@ bool TPavletReg::OpenProductKey(const QString &subKey, bool canCreate)
     if (!QFileInfo::exists(file)) {
         QDir().mkpath(QFileInfo(file).absolutePath());
         QFile create(file);
-        if (!create.open(QIODevice::WriteOnly))
+        if (!create.open(QIODevice::WriteOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
             return false;
     }
+    MakeOwnerOnly(file);
     m_settings = std::make_unique<QSettings>(file, QSettings::IniFormat);
     m_path.clear();
     m_open = true;
@@ -88,6 +100,7 @@ bool TPavletReg::OpenExistingKey(const QString &subKey)
     CloseKey();
     if (!ProductKeyExists())
         return false;
+    MakeOwnerOnly(StoreFile());
     m_settings = std::make_unique<QSettings>(StoreFile(), QSettings::IniFormat);
     m_open = true;
     if (!subKey.isEmpty() && !KeyExists(subKey)) {
@@ -167,6 +180,7 @@ bool TPavletReg::Flush()
     if (!ProductKeyExists())
         return false;
     m_settings->sync();
+    MakeOwnerOnly(StoreFile());
     return m_settings->status() == QSettings::NoError;
 }
 

@@ -155,5 +155,10 @@ bool QtPrompter::TrustServerKey(const QString &server, const QString &problem, c
                              .arg(server)
                          + QStringLiteral("\n\n%1\n\nKey fingerprint: %2\n\nTrust this key for this server?")
                                .arg(problem, QString::fromLatin1(fingerprint));
-    return Message(MessageKind::Warning, text, MessageButtons::YesNo) == Answer::Yes;
+    // A changed key may mean someone is pretending to be the server: Return must not trust it.
+    QMessageBox box(QMessageBox::Warning, MessageTitle(MessageKind::Warning), text, ButtonSet(MessageButtons::YesNo),
+                    m_parent);
+    box.setDefaultButton(changed ? QMessageBox::No : QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return AnswerOf(box.exec()) == Answer::Yes;
 }

@@ -3,6 +3,7 @@
 #include "servers/ftpserver.h"
 #include "servers/serverlist.h"
 #include "shell/pavletreg.h"
+#include "styles/stylelist.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -56,6 +57,8 @@ private Q_SLOTS:
     void init();
     void uploadsPageAndPictures();
     void makesAMissingPageFile();
+    void aLinkInPlaceOfThePageIsNotFollowed();
+    void aFailedPictureIsNamedOnStandardError();
     void failures_data();
     void failures();
 
@@ -115,11 +118,16 @@ void TestUploadCommand::init()
     WebPage page;
     page.ClearPage();
     page.AppendBlock({HeadingBlock{"1 (Largest)", "Welcome", BlockAlign::Center, 0}, {}});
+    page.AppendBlock({ImageBlock{"graphics/Dog.GIF", "10", "20", "A dog", {}, BlockAlign::None, 0}, {}});
     m_doc = Path(u"club news.pve"_s);
     QVERIFY(WriteDocumentFile(m_doc, page, "Ocean", {}));
+    // An older page file of the document's name, which an upload must not send as it is.
     WriteBytes(u"data/HTMLFiles/club news.html"_s, kPage);
     WriteBytes(u"data/HTMLFiles/graphics/Dog.GIF"_s, kDog);
     WriteBytes(u"data/HTMLFiles/backgrnd/tile.jpg"_s, kTile);
+    WriteBytes(u"data/HTMLFiles/graphics/button.gif"_s, "GIF89a logo");
+    QVERIFY(SaveStyleList(Path(u"data/Styles.data"_s),
+                          {{"Ocean", "backgrnd\\tile.jpg", 0xFFEECC, 0x000000, 0xFF0000, 0x0000FF, 0x800080}}));
 }
 
 void TestUploadCommand::uploadsPageAndPictures()
@@ -135,8 +143,14 @@ void TestUploadCommand::uploadsPageAndPictures()
     QCOMPARE(run.Out, connecting + connecting
                           + "Uploading files to Web Server...\nDisconnecting from Web Server...\nUpload Completed.\n");
     const QString remote = Path(u"remote"_s);
-    QCOMPARE(Tree(remote), (QStringList{u"www/backgrnd/tile.jpg"_s, u"www/clubnews.html"_s, u"www/graphics/dog.gif"_s}));
-    QCOMPARE(ReadFile(remote + u"/www/clubnews.html"_s), kPage);
+    QCOMPARE(Tree(remote), (QStringList{u"www/backgrnd/tile.jpg"_s, u"www/clubnews.html"_s,
+                                        u"www/graphics/button.gif"_s, u"www/graphics/dog.gif"_s}));
+    // The page sent is the document's, made as the Send stage makes it, byte for byte what
+    // --export-html writes; the older page file is gone.
+    const Run exported = Pavlet({u"--export-html"_s, m_doc});
+    QCOMPARE(exported.Status, 0);
+    QCOMPARE(ReadFile(remote + u"/www/clubnews.html"_s), exported.Out);
+    QCOMPARE(ReadFile(Path(u"data/HTMLFiles/club news.html"_s)), exported.Out);
     QCOMPARE(ReadFile(remote + u"/www/graphics/dog.gif"_s), kDog);
     QCOMPARE(ReadFile(remote + u"/www/backgrnd/tile.jpg"_s), kTile);
 }
@@ -144,7 +158,7 @@ void TestUploadCommand::uploadsPageAndPictures()
 void TestUploadCommand::makesAMissingPageFile()
 {
     // A document whose page file is gone: the page is made from the document, as the Send
-    // stage makes it, and sent with the pictures it shows (here only the logo).
+    // stage makes it, and sent with the pictures it shows.
     QVERIFY(QFile::remove(Path(u"data/HTMLFiles/club news.html"_s)));
     WriteBytes(u"data/HTMLFiles/graphics/button.gif"_s, "GIF89a logo");
     TestFtpServer ftp(Path(u"remote"_s));
@@ -156,6 +170,33 @@ void TestUploadCommand::makesAMissingPageFile()
     QVERIFY2(page.contains("<H1 ALIGN=Center>Welcome</H1>"), page.constData());
     QCOMPARE(ReadFile(Path(u"remote/www/clubnews.html"_s)), page);
     QCOMPARE(ReadFile(Path(u"remote/www/graphics/button.gif"_s)), B("GIF89a logo"));
+}
+
+void TestUploadCommand::aLinkInPlaceOfThePageIsNotFollowed()
+{
+    // The page file is a link to a file outside the page's folder: the upload neither sends
+    // that file nor writes through the link.
+    WriteBytes(u"outside.html"_s, "someone else's file");
+    QVERIFY(QFile::remove(Path(u"data/HTMLFiles/club news.html"_s)));
+    QVERIFY(QFile::link(Path(u"outside.html"_s), Path(u"data/HTMLFiles/club news.html"_s)));
+    TestFtpServer ftp(Path(u"remote"_s));
+    QVERIFY(SaveServerList({Server(ftp)}));
+    const Run run = Pavlet({u"--upload"_s, m_doc, u"--server"_s, u"Club Site"_s});
+    QVERIFY2(run.Status == 0, run.Err.constData());
+    QCOMPARE(ReadFile(Path(u"outside.html"_s)), B("someone else's file"));
+    QVERIFY(!QFileInfo(Path(u"data/HTMLFiles/club news.html"_s)).isSymLink());
+    QVERIFY(ReadFile(Path(u"remote/www/clubnews.html"_s)).contains("Welcome"));
+}
+
+void TestUploadCommand::aFailedPictureIsNamedOnStandardError()
+{
+    TestFtpServer ftp(Path(u"remote"_s), u"refuse:dog.gif"_s);
+    QVERIFY(SaveServerList({Server(ftp)}));
+    const Run run = Pavlet({u"--upload"_s, m_doc, u"--server"_s, u"Club Site"_s});
+    QCOMPARE(run.Status, 1);
+    QVERIFY2(run.Err.contains("graphics/dog.gif: the server refused it."), run.Err.constData());
+    QVERIFY2(run.Err.contains("550 Not allowed here."), run.Err.constData());
+    QVERIFY2(!run.Out.contains("Completed"), run.Out.constData());
 }
 
 void TestUploadCommand::failures_data()
@@ -214,7 +255,7 @@ void TestUploadCommand::failures()
     QCOMPARE(Tree(Path(u"remote"_s)), QStringList());
     QVERIFY(!ftp.Output().contains("STOR"));
     // Nothing is trusted on anyone's behalf.
-    QCOMPARE(ReadTrustedKey("Club Site", info.Address), B());
+    QCOMPARE(ReadTrustedKey("Club Site", info.Address, info.Protocol), B());
 }
 
 QTEST_GUILESS_MAIN(TestUploadCommand)

@@ -6,10 +6,14 @@
   cut:<name>     the server dies once some bytes of <name> have arrived, as when the
                  line drops in the middle of a file
   stall:<name>   a STOR of <name> is never answered ("STALLED" is printed)
+  full:<name>    a STOR of <name> is answered 552, as by a server whose disk is full
+  refusemkd:<name>  an MKD of a folder called <name> is answered 550
+  stallquit:     QUIT is never answered, as by a server that hangs at the goodbye
 
 With --cert and --key it speaks explicit FTPS (AUTH TLS) and requires it. --port asks for
 a given port instead of a free one (a server started again at the same address).
-Every STOR is printed as "STOR <name> <type>" (type a: text, i: binary).
+Every STOR is printed as "STOR <name> <type>" (type a: text, i: binary), and every command
+the server receives as "CMD <the line as received>".
 It ends when its standard input closes, so a test that dies takes it along.
 """
 import argparse
@@ -69,10 +73,26 @@ class FaultyDTP(base_dtp):
 class FaultyHandler(base):
     dtp_handler = FaultyDTP
 
+    def pre_process_command(self, line, cmd, arg):
+        print("CMD %r" % line, flush=True)
+        if kind == "stallquit" and cmd == "QUIT":
+            print("STALLED", flush=True)
+            return
+        return super().pre_process_command(line, cmd, arg)
+
+    def ftp_MKD(self, path):
+        if kind == "refusemkd" and matches(path):
+            self.respond("550 Permission denied.")
+            return
+        return super().ftp_MKD(path)
+
     def ftp_STOR(self, file, mode="w"):
         print("STOR %s %s" % (os.path.basename(file), self._current_type), flush=True)
         if kind == "refuse" and matches(file):
             self.respond("550 Not allowed here.")
+            return
+        if kind == "full" and matches(file):
+            self.respond("552 Exceeded storage allocation.")
             return
         if kind == "stall" and matches(file):
             print("STALLED", flush=True)

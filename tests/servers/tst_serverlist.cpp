@@ -133,7 +133,7 @@ void TestServerList::protocolAndTrustedKey()
     ServerInfo secure = Server("S");
     secure.Protocol = "ftps";
     QVERIFY(SaveServerList({secure, Server("P")}));
-    QVERIFY(WriteTrustedKey("S", secure.Address, "sha256//key="));
+    QVERIFY(WriteTrustedKey("S", secure.Address, secure.Protocol, "sha256//key="));
 
     const ServerList back = LoadServerList();
     QCOMPARE(back.size(), 2);
@@ -145,12 +145,20 @@ void TestServerList::protocolAndTrustedKey()
 
     // The trusted key survives a rewrite of the list, but not a change of address.
     QVERIFY(SaveServerList(back));
-    QCOMPARE(ReadTrustedKey("S", secure.Address), B("sha256//key="));
+    QCOMPARE(ReadTrustedKey("S", secure.Address, "ftps"), B("sha256//key="));
+    // A key trusted for FTPS is not one for SFTP at the same address.
+    QCOMPARE(ReadTrustedKey("S", secure.Address, "sftp"), B());
+    ServerInfo other = secure;
+    other.Protocol = "sftp";
+    QVERIFY(SaveServerList({other}));
+    QCOMPARE(ReadTrustedKey("S", other.Address, "sftp"), B());
+    QVERIFY(SaveServerList({secure}));
+    QVERIFY(WriteTrustedKey("S", secure.Address, secure.Protocol, "sha256//key="));
     ServerInfo moved = secure;
     moved.Address = "elsewhere.example";
     QVERIFY(SaveServerList({moved}));
-    QCOMPARE(ReadTrustedKey("S", moved.Address), B());
-    QCOMPARE(ReadTrustedKey("P", secure.Address), B());
+    QCOMPARE(ReadTrustedKey("S", moved.Address, "ftps"), B());
+    QCOMPARE(ReadTrustedKey("P", secure.Address, "ftps"), B());
 }
 
 void TestServerList::lastServerSurvives()

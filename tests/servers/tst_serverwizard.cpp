@@ -57,6 +57,9 @@ private Q_SLOTS:
     void cleanup();
     void addCommonServer();
     void addWithPreset();
+    void presetFillsTheServerWithoutAdvanced_data();
+    void presetFillsTheServerWithoutAdvanced();
+    void lineBreakFromTheStoreIsRefused();
     void addGeoCities();
     void presetWithoutLogin();
     void badDetailsAreRefused_data();
@@ -221,6 +224,64 @@ void TestServerWizard::addWithPreset()
     QCOMPARE(saved[at].URL, B("http://kim.sunny.example.com/"));
     QCOMPARE(saved[at].FlatDir, false);
     QCOMPARE(m_wiz->WorkingList().back().Protocol, B("ftps"));
+}
+
+void TestServerWizard::presetFillsTheServerWithoutAdvanced_data()
+{
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<B>("directory");
+    QTest::addColumn<bool>("flatDir");
+    QTest::newRow("creates folders") << QStringLiteral("Sunny Hosting") << B("htdocs") << false;
+    QTest::newRow("makes none") << QStringLiteral("Open Pages") << B("www") << true;
+}
+
+void TestServerWizard::presetFillsTheServerWithoutAdvanced()
+{
+    QFETCH(QString, preset);
+    QFETCH(B, directory);
+    QFETCH(bool, flatDir);
+    Click("NextButt");
+    ChooseIsp(preset);
+    Click("NextButt");
+    if (Find<QLineEdit>("txtLogin")->isEnabled())
+        Type("txtLogin", QStringLiteral("kim"));
+    m_person->AnswerMessage(Answer::Yes);
+    Click("FinishButt"); // straight from the details, Advanced never opened
+    const ServerList saved = LoadServerList();
+    const qsizetype at = Names(saved).indexOf(preset);
+    QVERIFY(at >= 0);
+    QCOMPARE(saved[at].Directory, directory);
+    QCOMPARE(saved[at].FlatDir, flatDir);
+}
+
+void TestServerWizard::lineBreakFromTheStoreIsRefused()
+{
+    // A settings file written by hand gives a directory with a line break, which would send
+    // a command of its own to the server.
+    ServerInfo broken = Server("Delta", "dan");
+    broken.Directory = "www\r\nRMD important";
+    QVERIFY(SaveServerList({Server("Alpha", "ann"), broken}));
+    m_storeBefore = ReadAll(m_store);
+    Open(Presets());
+    Click("RadioButton2");
+    Click("NextButt");
+    Find<QListWidget>("lstServers")->setCurrentRow(1);
+    Click("NextButt");
+    Click("NextButt");
+    m_person->AnswerMessage(Answer::Ok);
+    Click("FinishButt");
+    QCOMPARE(m_person->Messages().size(), 1);
+    QVERIFY2(m_person->Messages().front().contains(QStringLiteral("directory holds a control character")),
+             qPrintable(m_person->Messages().front()));
+    QVERIFY(m_wiz->isVisible());
+    QCOMPARE(ReadAll(m_store), m_storeBefore);
+    // Typed again without it, the server can be kept.
+    Click("butAdvanced");
+    Type("txtDirectory", QStringLiteral("www"));
+    Click("BackButt");
+    m_person->AnswerMessage(Answer::Yes);
+    Click("FinishButt");
+    QCOMPARE(LoadServerList().value(1).Directory, B("www"));
 }
 
 void TestServerWizard::addGeoCities()

@@ -76,6 +76,13 @@ private Q_SLOTS:
     void failures_data();
     void failures();
     void cancelEndsStalledServer();
+    void goodbyeToASilentServer();
+    void directoriesAsWritten_data();
+    void directoriesAsWritten();
+    void unreadablePageSendsNothing_data();
+    void unreadablePageSendsNothing();
+    void controlCharactersNeverReachTheServer_data();
+    void controlCharactersNeverReachTheServer();
     void refusedConnection();
     void ftpsTrustsKeyOnce();
     void sftpTrustsKeyOnce();
@@ -84,7 +91,8 @@ private Q_SLOTS:
 
 private:
     ServerInfo Server(const TestFtpServer &ftp) const;
-    UploadSession *Session(const ServerInfo &server, const IspPreset &preset = {});
+    /** A session for the page and its pictures; `outside` adds two files from outside its folder. */
+    UploadSession *Session(const ServerInfo &server, const IspPreset &preset = {}, bool outside = false);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_html;
@@ -125,7 +133,7 @@ ServerInfo TestUpload::Server(const TestFtpServer &ftp) const
     return server;
 }
 
-UploadSession *TestUpload::Session(const ServerInfo &server, const IspPreset &preset)
+UploadSession *TestUpload::Session(const ServerInfo &server, const IspPreset &preset, bool outside)
 {
     m_session = std::make_unique<UploadSession>(server, preset, &m_prompter);
     m_session->HtmlFolder = m_html;
@@ -138,6 +146,8 @@ UploadSession *TestUpload::Session(const ServerInfo &server, const IspPreset &pr
         {m_dir->filePath(QStringLiteral("private.txt")), m_dir->filePath(QStringLiteral("private.txt")).toLocal8Bit(),
          "gif/jpg"},
     };
+    if (!outside)
+        m_session->Files.resize(3);
     // Short waits, so that a fault that makes the client wait shows up as a failure quickly.
     m_session->Ftp().ResponseTimeout = 15;
     m_session->Ftp().StallTimeout = 15;
@@ -149,13 +159,17 @@ void TestUpload::sendsPageAndPictures()
     TestFtpServer ftp(m_remote);
     QVERIFY(ftp.Port > 0);
     const auto before = Snapshot(m_html);
-    UploadSession *session = Session(Server(ftp));
+    UploadSession *session = Session(Server(ftp), {}, true);
     QSignalSpy status(session, &UploadSession::StatusChanged);
     QSignalSpy range(session, &UploadSession::ProgressRange);
+    m_prompter.AnswerMessage(Answer::Ok); // the files left out, named
     session->Run();
 
     QVERIFY2(session->UploadSucceeded(), qPrintable(session->Ftp().ErrorText));
-    QCOMPARE(m_prompter.Messages(), QStringList());
+    QCOMPARE(m_prompter.Messages().size(), 1);
+    QCOMPARE(m_prompter.Log.front().Kind, MessageKind::Warning);
+    QVERIFY(m_prompter.Messages().front().contains(u"../private.txt"_s));
+    QVERIFY(m_prompter.Messages().front().contains(m_dir->filePath(u"private.txt"_s)));
     QCOMPARE(Tree(m_remote), (QStringList{u"public_html"_s, u"public_html/backgrnd"_s, u"public_html/backgrnd/back.gif"_s,
                                           u"public_html/graphics"_s, u"public_html/graphics/photo.jpg"_s,
                                           u"public_html/mypage.html"_s, u"public_html/notes.txt"_s}));
@@ -177,8 +191,17 @@ void TestUpload::sendsPageAndPictures()
     QCOMPARE(texts, (QStringList{u"Connecting to "_s + QString::fromLatin1(ftp.Address()),
                                  u"Connecting to "_s + QString::fromLatin1(ftp.Address()),
                                  u"Uploading files to Web Server..."_s, u"Disconnecting from Web Server..."_s,
-                                 u"Upload Completed."_s}));
+                                 u"Upload Completed, but some files were not sent."_s}));
     QCOMPARE(Snapshot(m_html), before);
+
+    // Without files outside the folder, the plain success.
+    m_session.reset();
+    session = Session(Server(ftp));
+    QSignalSpy again(session, &UploadSession::StatusChanged);
+    session->Run();
+    QVERIFY(session->UploadSucceeded());
+    QCOMPARE(again.constLast().constFirst().toString(), u"Upload Completed."_s);
+    QCOMPARE(m_prompter.Messages().size(), 1);
 }
 
 void TestUpload::flatDirectory()
@@ -221,17 +244,28 @@ void TestUpload::failures_data()
     QTest::addColumn<QString>("fault");
     QTest::addColumn<B>("password");
     QTest::addColumn<bool>("flatDir");
-    QTest::addColumn<QString>("message");
+    // What the person is told: the message's beginning, then what it must also say.
+    QTest::addColumn<QStringList>("says");
 
     const QString login = u"Couldn't log in.  Please check that the Login and Password are correct."_s;
     const QString directory = u"Couldn't change to the specified directory.\r\nPlease check your directory details and try again."_s;
     const QString upload = u"An error has occurred uploading the files to your Web server."_s;
-    QTest::newRow("refused login") << QString() << B("wrong") << false << login;
-    QTest::newRow("directory cannot be entered") << QString() << B("secret") << true << directory;
-    QTest::newRow("refused page") << u"refuse:mypage.html"_s << B("secret") << false << upload;
-    QTest::newRow("refused picture") << u"refuse:photo.jpg"_s << B("secret") << false << QString();
-    QTest::newRow("cut in the page") << u"cut:mypage.html"_s << B("secret") << false << upload;
-    QTest::newRow("cut in a picture") << u"cut:photo.jpg"_s << B("secret") << false << QString();
+    QTest::newRow("refused login") << QString() << B("wrong") << false << QStringList{login};
+    QTest::newRow("directory cannot be entered") << QString() << B("secret") << true << QStringList{directory};
+    QTest::newRow("refused page") << u"refuse:mypage.html"_s << B("secret") << false
+                                  << QStringList{upload, u"mypage.html: the server refused it."_s,
+                                                 u"The server said: 550 Not allowed here."_s};
+    QTest::newRow("refused picture") << u"refuse:photo.jpg"_s << B("secret") << false
+                                     << QStringList{upload, u"graphics/photo.jpg: the server refused it."_s,
+                                                    u"550 Not allowed here."_s};
+    QTest::newRow("server full at a picture") << u"full:back.gif"_s << B("secret") << false
+                                              << QStringList{upload, u"backgrnd/back.gif: "_s, u"552 Exceeded storage"_s};
+    QTest::newRow("picture folder refused") << u"refusemkd:graphics"_s << B("secret") << false
+                                            << QStringList{upload, u"graphics/photo.jpg: "_s};
+    QTest::newRow("cut in the page") << u"cut:mypage.html"_s << B("secret") << false
+                                     << QStringList{upload, u"mypage.html: "_s};
+    QTest::newRow("cut in a picture") << u"cut:photo.jpg"_s << B("secret") << false
+                                      << QStringList{upload, u"graphics/photo.jpg: the connection was lost"_s};
 }
 
 void TestUpload::failures()
@@ -239,7 +273,7 @@ void TestUpload::failures()
     QFETCH(QString, fault);
     QFETCH(B, password);
     QFETCH(bool, flatDir);
-    QFETCH(QString, message);
+    QFETCH(QStringList, says);
 
     TestFtpServer ftp(m_remote, fault);
     QVERIFY(ftp.Port > 0);
@@ -248,13 +282,21 @@ void TestUpload::failures()
     server.Password = password;
     server.FlatDir = flatDir;
     UploadSession *session = Session(server);
-    if (!message.isEmpty())
-        m_prompter.AnswerMessage(Answer::Ok);
+    m_prompter.AnswerMessage(Answer::Ok);
     QSignalSpy finished(session, &UploadSession::Finished);
+    QSignalSpy status(session, &UploadSession::StatusChanged);
     session->Run();
     QCOMPARE(finished.size(), 1);
     QVERIFY(!session->UploadSucceeded());
-    QCOMPARE(m_prompter.Messages(), message.isEmpty() ? QStringList() : QStringList{message});
+    // Told once, with which file and why; and nothing claims the upload completed.
+    QCOMPARE(m_prompter.Messages().size(), 1);
+    QCOMPARE(m_prompter.Log.front().Kind, MessageKind::Error);
+    const QString told = m_prompter.Messages().front();
+    QVERIFY2(told.startsWith(says.front()), qPrintable(told));
+    for (const QString &part : says)
+        QVERIFY2(told.contains(part), qPrintable(told));
+    for (const auto &args : status)
+        QVERIFY2(!args.constFirst().toString().contains(u"Completed"_s), qPrintable(args.constFirst().toString()));
     if (!flatDir)
         QCOMPARE(Snapshot(m_html), before);
 }
@@ -280,6 +322,128 @@ void TestUpload::cancelEndsStalledServer()
     QCOMPARE(status.constLast().constFirst().toString(), u"Connection to Web Server cancelled."_s);
     QVERIFY(!session->Ftp().Connected());
 }
+
+void TestUpload::goodbyeToASilentServer()
+{
+    // A server that never answers QUIT: the files are all there, so the upload succeeds,
+    // and it does so without waiting out the server's long reply time. A Cancel pressed
+    // during that goodbye does not turn the finished upload into a cancelled one.
+    TestFtpServer ftp(m_remote, u"stallquit:"_s);
+    UploadSession *session = Session(Server(ftp));
+    session->Ftp().ResponseTimeout = 600;
+    QObject::connect(session, &UploadSession::StatusChanged, session, [session](const QString &text) {
+        if (text == u"Disconnecting from Web Server..."_s)
+            session->Cancel();
+    });
+    session->Run();
+    QVERIFY2(session->UploadSucceeded(), qPrintable(session->Failed().join(u'\n')));
+    QVERIFY(!session->Cancelled());
+    QCOMPARE(m_prompter.Messages(), QStringList());
+    QTRY_VERIFY(ftp.Output().contains("STALLED"));
+}
+
+void TestUpload::directoriesAsWritten_data()
+{
+    QTest::addColumn<B>("directory");
+    QTest::addColumn<QString>("landsIn");
+    QTest::newRow("every level missing") << B("site/www/html") << u"site/www/html"_s;
+    QTest::newRow("from the root") << B("/srv/site") << u"srv/site"_s;
+    QTest::newRow("with ..") << B("public_html/../other") << u"other"_s;
+}
+
+void TestUpload::directoriesAsWritten()
+{
+    QFETCH(B, directory);
+    QFETCH(QString, landsIn);
+    TestFtpServer ftp(m_remote);
+    ServerInfo server = Server(ftp);
+    server.Directory = directory;
+    UploadSession *session = Session(server);
+    session->Run();
+    QVERIFY2(session->UploadSucceeded(), qPrintable(session->Failed().join(u'\n') + session->Ftp().ErrorText));
+    QCOMPARE(ReadFile(m_remote + u'/' + landsIn + u"/mypage.html"_s), kPage);
+    QCOMPARE(ReadFile(m_remote + u'/' + landsIn + u"/graphics/photo.jpg"_s), kPhoto);
+    // Entered as written: a directory from the root is entered from the root.
+    if (directory.startsWith('/'))
+        QVERIFY2(ftp.Output().contains("CMD 'CWD /'") || ftp.Output().contains("CMD 'CWD /srv'"),
+                 ftp.Output().constData());
+}
+
+void TestUpload::unreadablePageSendsNothing_data()
+{
+    QTest::addColumn<bool>("flatDir");
+    QTest::newRow("flat") << true;
+    QTest::newRow("with folders") << false;
+}
+
+void TestUpload::unreadablePageSendsNothing()
+{
+    QFETCH(bool, flatDir);
+    // Where the page should be there is something that cannot be read as a file (root, as
+    // in CI, reads any file whatever its permissions).
+    QVERIFY(QFile::remove(m_html + u"/my page.html"_s));
+    QVERIFY(QDir().mkpath(m_html + u"/my page.html"_s));
+    QDir().mkpath(m_remote + u"/public_html"_s);
+    WriteFile(m_remote + u"/public_html/mypage.html"_s, "the live page");
+    TestFtpServer ftp(m_remote);
+    ServerInfo server = Server(ftp);
+    server.FlatDir = flatDir;
+    UploadSession *session = Session(server);
+    m_prompter.AnswerMessage(Answer::Ok);
+    session->Run();
+    QVERIFY(!session->UploadSucceeded());
+    QVERIFY2(m_prompter.Messages().front().contains(u"could not be read"_s), qPrintable(m_prompter.Messages().front()));
+    QVERIFY(!ftp.Output().contains("STOR"));
+    QCOMPARE(ReadFile(m_remote + u"/public_html/mypage.html"_s), B("the live page"));
+}
+
+void TestUpload::controlCharactersNeverReachTheServer_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<B>("value");
+    QTest::newRow("directory") << u"directory"_s << B("public_html\r\nRMD victim");
+    QTest::newRow("directory, line feed only") << u"directory"_s << B("public_html\nRMD victim");
+    QTest::newRow("user name") << u"user name"_s << B("pavlet\r\nRMD victim");
+}
+
+void TestUpload::controlCharactersNeverReachTheServer()
+{
+    QFETCH(QString, field);
+    QFETCH(B, value);
+    QDir().mkpath(m_remote + u"/victim"_s);
+    TestFtpServer ftp(m_remote);
+    ServerInfo server = Server(ftp);
+    if (field == u"directory"_s)
+        server.Directory = value;
+    else
+        server.UserName = value;
+    UploadSession *session = Session(server);
+    m_prompter.AnswerMessage(Answer::Ok);
+    session->Run();
+    QVERIFY(!session->UploadSucceeded());
+    QVERIFY2(m_prompter.Messages().front().contains(u"The server's "_s + field + u" holds a control character"_s),
+             qPrintable(m_prompter.Messages().front()));
+    QVERIFY(QFileInfo(m_remote + u"/victim"_s).isDir());
+    QVERIFY2(!ftp.Output().contains("RMD"), ftp.Output().constData());
+    QVERIFY(!ftp.Output().contains("STOR"));
+
+    // The client itself refuses such a name, whoever calls it.
+    FtpClient client;
+    client.HostAddress = ftp.Address();
+    client.UserName = "pavlet";
+    client.Password = "secret";
+    client.Connect();
+    QCOMPARE(client.ErrorCode, 0);
+    client.MakeDirectory("x\r\nRMD victim");
+    QVERIFY(client.ErrorCode > 0);
+    client.ErrorCode = 0;
+    client.ChangeDirectory("x\r\nRMD victim");
+    QVERIFY(client.ErrorCode > 0);
+    client.Disconnect();
+    QVERIFY(QFileInfo(m_remote + u"/victim"_s).isDir());
+    QVERIFY2(!ftp.Output().contains("RMD"), ftp.Output().constData());
+}
+
 
 void TestUpload::refusedConnection()
 {
@@ -329,7 +493,7 @@ void TestUpload::ftpsTrustsKeyOnce()
         QCOMPARE(m_prompter.Messages().constLast(), UntrustedKeyMessage());
         QCOMPARE(Tree(m_remote), QStringList());
         QVERIFY(!ftp.Output().contains("STOR"));
-        QCOMPARE(ReadTrustedKey("Secure", server.Address), B());
+        QCOMPARE(ReadTrustedKey("Secure", server.Address, server.Protocol), B());
 
         // Trusted, the whole page goes over TLS, and the key is remembered.
         m_prompter = ScriptedPrompter();
@@ -337,7 +501,7 @@ void TestUpload::ftpsTrustsKeyOnce()
         Session(server)->Run();
         QVERIFY2(m_session->UploadSucceeded(), qPrintable(m_session->Ftp().ErrorText));
         QCOMPARE(m_prompter.Log.size(), 1);
-        trusted = ReadTrustedKey("Secure", server.Address);
+        trusted = ReadTrustedKey("Secure", server.Address, server.Protocol);
         QVERIFY(trusted.startsWith("sha256//"));
         QCOMPARE(ReadFile(m_remote + u"/public_html/mypage.html"_s), kPage);
         QCOMPARE(ReadFile(m_remote + u"/public_html/notes.txt"_s), kNotes);
@@ -366,7 +530,7 @@ void TestUpload::ftpsTrustsKeyOnce()
     QCOMPARE(m_prompter.Log[0].What, u"trust"_s);
     QCOMPARE(m_prompter.Log[0].Kind, MessageKind::Warning); // a changed key
     QCOMPARE(Tree(m_remote), QStringList());
-    QCOMPARE(ReadTrustedKey("Secure", server.Address), trusted);
+    QCOMPARE(ReadTrustedKey("Secure", server.Address, server.Protocol), trusted);
 }
 
 void TestUpload::sftpTrustsKeyOnce()
@@ -400,7 +564,7 @@ void TestUpload::sftpTrustsKeyOnce()
     QCOMPARE(ReadFile(home + u"/public_html/graphics/photo.jpg"_s), kPhoto);
     QCOMPARE(ReadFile(home + u"/public_html/backgrnd/back.gif"_s), kBack);
     // What is remembered is the server's own key, as OpenSSH names it.
-    const B trusted = ReadTrustedKey("Shell", server.Address);
+    const B trusted = ReadTrustedKey("Shell", server.Address, server.Protocol);
     QVERIFY(trusted.startsWith("sha256//"));
     QCOMPARE("SHA256:" + trusted.mid(8).replace("=", ""), ssh.HostKeyFingerprint());
 
@@ -429,7 +593,7 @@ void TestUpload::sftpTrustsKeyOnce()
     QCOMPARE(m_prompter.Log[0].Kind, MessageKind::Warning);
     QCOMPARE(m_prompter.Messages().constLast(), UntrustedKeyMessage());
     QCOMPARE(Tree(home), QStringList());
-    QCOMPARE(ReadTrustedKey("Shell", server.Address), trusted);
+    QCOMPARE(ReadTrustedKey("Shell", server.Address, server.Protocol), trusted);
 }
 
 void TestUpload::uploadSource_data()

@@ -91,6 +91,8 @@ private Q_SLOTS:
     void wizardsHelp();
     void helpKeyOpensTheFieldsTopic();
     void saveAdviceTutorialLink();
+    void trustQuestionDefault_data();
+    void trustQuestionDefault();
     void helpTopicsWindow();
     void helpWindowDoesNotKeepTheProgramRunning();
     void everyContextInTheWindowHasATopic();
@@ -463,6 +465,25 @@ void TestHelp::saveAdviceTutorialLink()
     prompter.SaveAdvice();
     QCOMPARE(asked, QList<int>{102});
     QCOMPARE(HelpBook::Program().ByContext(102)->Id, u"linking-pages"_s);
+}
+
+void TestHelp::trustQuestionDefault_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<bool>("trustedOnReturn");
+    QTest::newRow("a key never seen") << false << true;
+    QTest::newRow("a key that changed") << true << false;
+}
+
+void TestHelp::trustQuestionDefault()
+{
+    // Return on the question about a server's key: a key that changed since it was trusted
+    // may be someone pretending to be the server, so Return must not trust it.
+    QFETCH(bool, changed);
+    QFETCH(bool, trustedOnReturn);
+    QtPrompter prompter(m_frmMain.get());
+    OnModal([](QWidget *box) { QTest::keyClick(box, Qt::Key_Return); });
+    QCOMPARE(prompter.TrustServerKey(u"ftp.example.com"_s, u"self-signed"_s, "sha256//x=", changed), trustedOnReturn);
 }
 
 void TestHelp::helpTopicsWindow()

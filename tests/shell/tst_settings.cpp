@@ -22,6 +22,7 @@ private Q_SLOTS:
     void bytesSurvive_data();
     void bytesSurvive();
     void keysAndValues();
+    void onlyTheOwnerReadsTheStore();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -168,6 +169,26 @@ void TestSettings::keysAndValues()
     QVERIFY(reg.OpenProductKey(QString(), false));
     QVERIFY(reg.DeleteKey(QStringLiteral("WWWServers")));
     QVERIFY(!reg.OpenProductKey(QStringLiteral("WWWServers"), false));
+}
+
+void TestSettings::onlyTheOwnerReadsTheStore()
+{
+    constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const auto others = [this] {
+        return QFile::permissions(m_file)
+               & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther);
+    };
+    // A store made by the program, and one written again.
+    QVERIFY(TPavletReg().OpenProductKey(QString(), true));
+    QVERIFY(WriteSetting(Settings::PlaySounds, "Yes"));
+    QCOMPARE(QFile::permissions(m_file) & (ownerOnly | QFileDevice::ReadOther), ownerOnly);
+    QCOMPARE(others(), QFileDevice::Permissions());
+
+    // One left readable by everyone by an older version is made owner-only when the
+    // program reads it, before anything is written.
+    QVERIFY(QFile::setPermissions(m_file, ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    QCOMPARE(ReadSetting(Settings::PlaySounds), QByteArray("Yes"));
+    QCOMPARE(others(), QFileDevice::Permissions());
 }
 
 QTEST_GUILESS_MAIN(TestSettings)
