@@ -256,6 +256,13 @@ int DocumentCommands::AskForSave()
 
 bool DocumentCommands::SettleChanges()
 {
+    // Hand edits live only in the HTML view. A modified page's save writes them into its
+    // page file; an unmodified one has nothing else to save, so the person is asked.
+    if (!m_page.Modified && m_view.HtmlHandEdited()
+        && m_prompter.Message(MessageKind::Warning, QString::fromLocal8Bit(LoadStr(Str::LoseHtmlChangesGoOn)),
+                              MessageButtons::YesNo)
+               != Answer::Yes)
+        return false;
     switch (AskForSave()) {
     case Answer::Cancel:
         return false;

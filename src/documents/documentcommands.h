@@ -52,6 +52,8 @@ public:
     virtual bool TemplateOpening() const = 0;
     /** Move to the Build stage. */
     virtual void EnterBuild() = 0;
+    /** Whether the HTML view holds changes the person made by hand. */
+    virtual bool HtmlHandEdited() const = 0;
     /**
      * A file command (New, Open) replaces the page: the entry selected in the list of
      * templates and documents must not be opened over it on the way to Build.
@@ -97,7 +99,8 @@ public:
      * The save question asked and its answer carried out, before the page is replaced or
      * the window closed: true when that may go ahead (the page was saved, it was not
      * modified, or the person answered No); false after Cancel, or when Yes led to a save
-     * that was cancelled in its chooser or failed. Then nothing may change.
+     * that was cancelled in its chooser or failed. Then nothing may change. Hand edits in
+     * the HTML view of a page otherwise unmodified are asked about first.
      */
     bool SettleChanges();
     /** Asks for a name, starting from the current file, and saves. */

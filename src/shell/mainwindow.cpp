@@ -488,6 +488,11 @@ void TfrmMain::ForgetListChoice()
     m_pnlChoose->ClearSelection();
 }
 
+bool TfrmMain::HtmlHandEdited() const
+{
+    return m_pnlView->HtmlEdited();
+}
+
 void TfrmMain::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);

@@ -96,6 +96,7 @@ private:
     bool TemplateOpening() const override { return m_templateOpening; }
     void EnterBuild() override;
     void ForgetListChoice() override;
+    bool HtmlHandEdited() const override;
 
     void FormCreate();
     /** Gives every control of the window its caption and hint from the string table. */

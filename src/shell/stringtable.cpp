@@ -39,6 +39,7 @@ constexpr Entry kStrings[] = {
     {102, "You have made changes to your HTML. If you go back now, you will lose these changes. Do you want to go back?"},
     {103, "Do you want to save the changes to your Pavlet Express File?"},
     {104, "Pavlet Express Version 1.0 Document"},
+    {105, "You have made changes to your HTML. If you go on, you will lose these changes. Do you want to go on?"},
     {513, "Document Text"},
     {514, "Standard Link"},
     {515, "Active Link"},

@@ -25,6 +25,8 @@ inline constexpr int SaveChangesBeforeContinuing = 101;
 inline constexpr int LoseHtmlChanges = 102;
 inline constexpr int SaveQuestion = 103;
 inline constexpr int NewDocumentTitle = 104;
+// Hand edits in the HTML view before New, Open or closing replace an unmodified page.
+inline constexpr int LoseHtmlChangesGoOn = 105;
 inline constexpr int AppTitle = 5000;
 inline constexpr int DeleteQuestion = 5080;
 inline constexpr int ForbiddenName = 5082;

@@ -13,6 +13,7 @@
 #include "documents/choosepanel.h"
 #include "documents/documentfile.h"
 #include "documents/pageexport.h"
+#include "html/referencedfiles.h"
 #include "html/viewpanel.h"
 #include "page/blockpanels.h"
 #include "page/buildpanel.h"
@@ -527,11 +528,18 @@ private:
                 return QStringLiteral("the page written for the upload is not the saved document's page");
         }
 
-        // 4. Hand edits go only when the person agreed to lose them, or with the page.
+        // 4. Hand edits go only when the person agreed to lose them, answered No to saving,
+        //    or they were saved into the page file first.
         const bool handEditsAfter = W().ViewPanel()->HtmlText().contains(kHandMark);
-        if (handEditsBefore && !handEditsAfter && after == before && step.What != Act::Close) {
-            const QString lose = QString::fromLocal8Bit(LoadStr(Str::LoseHtmlChanges));
-            if (!m_person.Asked(lose, Answer::Yes) && W().Documents().CurrentFile() == fileBefore)
+        if (handEditsBefore && !handEditsAfter) {
+            bool kept = m_person.Asked(QString::fromLocal8Bit(LoadStr(Str::LoseHtmlChanges)), Answer::Yes)
+                        || m_person.Asked(QString::fromLocal8Bit(LoadStr(Str::LoseHtmlChangesGoOn)), Answer::Yes)
+                        || m_person.Asked(saveQuestion, Answer::No);
+            for (const QString &path : m_person.Chosen + QStringList{fileBefore}) {
+                if (!path.isEmpty())
+                    kept = kept || ReadBytes(PageFileOf(DataFolder::HtmlFolder(), path)).contains(kHandMark);
+            }
+            if (!kept)
                 return QStringLiteral("hand edits in the HTML view vanished without a question");
         }
         return std::nullopt;

@@ -92,6 +92,8 @@ private Q_SLOTS:
     void handEditsAreGuardedOnEveryWayBack_data();
     void handEditsAreGuardedOnEveryWayBack();
     void viewClickedAgainKeepsHandEdits();
+    void handEditsAskedAboutBeforeTheyGo_data();
+    void handEditsAskedAboutBeforeTheyGo();
 
 private:
     QString Data(const QString &name) const { return m_dir->filePath(QStringLiteral("data/") + name); }
@@ -781,6 +783,51 @@ void TestMainWindow::viewClickedAgainKeepsHandEdits()
     QVERIFY(m_frmMain->ShowRedPill(WorkStage::View));
     QVERIFY(m_frmMain->ViewPanel()->HtmlText().endsWith("<!-- mine -->"));
     QVERIFY(m_frmMain->ViewPanel()->HtmlEdited());
+}
+
+void TestMainWindow::handEditsAskedAboutBeforeTheyGo_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("New") << QStringLiteral("new");
+    QTest::newRow("Open") << QStringLiteral("open");
+    QTest::newRow("close") << QStringLiteral("close");
+}
+
+void TestMainWindow::handEditsAskedAboutBeforeTheyGo()
+{
+    // A saved page, then changes by hand in its HTML: the page itself is not modified, so
+    // no save question would come; the hand edits are asked about instead.
+    QFETCH(QString, command);
+    const QString doc = DataFolder::SaveFolder() + QStringLiteral("/Club.pve");
+    WriteDocument(doc, "Club");
+    m_frmMain->Documents().DoTemplate(doc, true);
+    QVERIFY(m_frmMain->ShowRedPill(WorkStage::View));
+    QPlainTextEdit *memHTML = m_frmMain->ViewPanel()->memHTML();
+    memHTML->moveCursor(QTextCursor::End);
+    m_person->AnswerHtmlAlert(Answer::Yes);
+    QTest::keyClicks(memHTML, QStringLiteral("<!-- mine -->"));
+    QVERIFY(!m_frmMain->Page().Modified);
+    const auto run = [&] {
+        if (command == QLatin1String("new")) {
+            m_frmMain->Documents().New();
+            return m_frmMain->CurrentStage() == WorkStage::Build;
+        }
+        if (command == QLatin1String("open")) {
+            m_person->AnswerFile(doc, 1);
+            m_frmMain->Documents().Open();
+            return m_frmMain->CurrentStage() == WorkStage::Build;
+        }
+        return m_frmMain->close();
+    };
+    m_person->AnswerMessage(Answer::No);
+    QVERIFY(!run());
+    QCOMPARE(m_person->Messages().back(), QString::fromLocal8Bit(LoadStr(Str::LoseHtmlChangesGoOn)));
+    QCOMPARE(m_frmMain->CurrentStage(), WorkStage::View);
+    QVERIFY(m_frmMain->ViewPanel()->HtmlText().endsWith("<!-- mine -->"));
+    m_person->AnswerMessage(Answer::Yes);
+    QVERIFY(run());
+    if (command != QLatin1String("close"))
+        QVERIFY(!m_frmMain->ViewPanel()->HtmlText().contains("<!-- mine -->"));
 }
 
 QTEST_MAIN(TestMainWindow)
