@@ -83,6 +83,7 @@ struct FtpClient::Request
     QByteArray Trusted;
     QList<QByteArray> PostQuote;
     bool List = false; // read the directory instead of only entering it
+    bool Size = false; // ask for the size of the file the address names
     QString LocalFile;
     bool Binary = true;
     int ConnectTimeout = 20;
@@ -304,6 +305,8 @@ private:
             curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, request.Binary || request.Ssh ? 0L : 1L);
         } else if (!request.List) {
             curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+            if (request.Size)
+                curl_easy_setopt(curl, CURLOPT_FILETIME, 0L);
         }
 
         FtpClient::Result result;
@@ -311,6 +314,10 @@ private:
         if (result.Code != CURLE_OK) {
             result.Text = QString::fromLocal8Bit(error[0] ? error : curl_easy_strerror(CURLcode(result.Code)));
             result.Reply = m_reply;
+        } else if (request.Size) {
+            curl_off_t size = -1;
+            if (curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size) == CURLE_OK)
+                result.Size = qint64(size);
         }
 
         if (probing) {
@@ -562,6 +569,55 @@ void FtpClient::MakeDirectory(const QByteArray &directory)
     Finish(Run(request));
 }
 
+QByteArray FtpClient::FileUrl(const QByteArray &name) const
+{
+    QByteArray url = DirectoryUrl(m_dirs, m_absolute);
+    const QList<QByteArray> parts = name.split('/');
+    for (int i = 0; i < parts.size(); ++i) {
+        url += QUrl::toPercentEncoding(QString::fromLocal8Bit(parts[i]));
+        if (i + 1 < parts.size())
+            url += '/';
+    }
+    return url;
+}
+
+qint64 FtpClient::RemoteSize(const QByteArray &name)
+{
+    if (!Busy())
+        m_abort->store(false);
+    if (HasControlCharacter(name)) {
+        Finish({kRefused, ControlCharacterText(QStringLiteral("file name")), {}, {}});
+        return -1;
+    }
+    Request request;
+    request.What = Request::Check;
+    request.Url = FileUrl(name);
+    request.Size = true;
+    const Result result = Run(request);
+    Finish(result);
+    return result.Code == 0 ? result.Size : -1;
+}
+
+void FtpClient::DeleteFile(const QByteArray &name)
+{
+    if (!Busy())
+        m_abort->store(false);
+    if (HasControlCharacter(name)) {
+        Finish({kRefused, ControlCharacterText(QStringLiteral("file name")), {}, {}});
+        return;
+    }
+    Request request;
+    request.What = Request::Check;
+    request.Url = DirectoryUrl(m_dirs, m_absolute);
+    if (Protocol == "sftp") {
+        QByteArray path = (m_absolute ? "/" : "") + (m_dirs.isEmpty() ? name : m_dirs.join('/') + '/' + name);
+        request.PostQuote = {"rm \"" + path.replace('"', "\\\"") + '"'};
+    } else {
+        request.PostQuote = {"DELE " + name};
+    }
+    Finish(Run(request));
+}
+
 void FtpClient::SetAction(short action)
 {
     if (action != Store)
@@ -574,14 +630,7 @@ void FtpClient::SetAction(short action)
     }
     Request request;
     request.What = Request::Store;
-    QByteArray url = DirectoryUrl(m_dirs, m_absolute);
-    const QList<QByteArray> parts = RemoteFile.split('/');
-    for (int i = 0; i < parts.size(); ++i) {
-        url += QUrl::toPercentEncoding(QString::fromLocal8Bit(parts[i]));
-        if (i + 1 < parts.size())
-            url += '/';
-    }
-    request.Url = url;
+    request.Url = FileUrl(RemoteFile);
     request.LocalFile = LocalFile;
     request.Binary = Binary;
     Finish(Run(request));

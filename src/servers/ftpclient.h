@@ -81,6 +81,10 @@ public:
     void ChangeDirectory(const QByteArray &directory);
     /** Creates `directory`, as ChangeDirectory reads it, and every missing folder above it. */
     void MakeDirectory(const QByteArray &directory);
+    /** The size in bytes of `name` in the current remote directory, or -1 when it cannot be had. */
+    qint64 RemoteSize(const QByteArray &name);
+    /** Deletes `name` in the current remote directory. */
+    void DeleteFile(const QByteArray &name);
     /** Frees the connection's resources. */
     void Release();
     /** Whether a call is running (the caller waits in its local event loop). */
@@ -98,6 +102,7 @@ private:
         QString Text;
         QByteArray Fingerprint;
         QString Reply;
+        qint64 Size = -1;
     };
     struct Request;
     /** Runs `request` on the worker thread and waits for it in a local event loop. */
@@ -105,6 +110,8 @@ private:
     void Finish(const Result &result);
     QByteArray BaseUrl(bool absolute) const;
     QByteArray DirectoryUrl(const QList<QByteArray> &dirs, bool absolute) const;
+    /** The address of `name` in the current remote directory. */
+    QByteArray FileUrl(const QByteArray &name) const;
 
     QThread *m_thread;
     FtpWorker *m_worker;

@@ -1,5 +1,7 @@
 #include "serverwizard.h"
 
+#include "connectiontestwindow.h"
+
 #include "serverlist.h"
 #include "shell/prompter.h"
 
@@ -194,7 +196,13 @@ TfrmServerWizard::TfrmServerWizard(const ServerList &servers, const IspPresetLis
         layout->addWidget(m_txtLogin);
         layout->addWidget(m_lblPassword);
         layout->addWidget(m_txtPassword);
-        layout->addWidget(butAdvanced, 0, Qt::AlignRight);
+        auto *butTestConnection = Button("butTestConnection", QStringLiteral("&Test Connection"));
+        connect(butTestConnection, &QPushButton::clicked, this, &TfrmServerWizard::butTestConnectionClick);
+        auto *row = new QHBoxLayout;
+        row->addWidget(butTestConnection);
+        row->addStretch();
+        row->addWidget(butAdvanced);
+        layout->addLayout(row);
         layout->addStretch();
     }
 
@@ -261,9 +269,12 @@ TfrmServerWizard::TfrmServerWizard(const ServerList &servers, const IspPresetLis
         auto *protocol = new QHBoxLayout;
         protocol->addWidget(Label("lblProtocol", QStringLiteral("Connect with:")));
         protocol->addWidget(m_cmbProtocol, 1);
+        auto *butTestAdvanced = Button("butTestConnectionAdvanced", QStringLiteral("&Test Connection"));
+        connect(butTestAdvanced, &QPushButton::clicked, this, &TfrmServerWizard::butTestConnectionClick);
         auto *layout = new QVBoxLayout(m_tab3);
         layout->addWidget(m_grpAdvanced);
         layout->addLayout(protocol);
+        layout->addWidget(butTestAdvanced, 0, Qt::AlignLeft);
         layout->addStretch();
     }
 
@@ -687,15 +698,10 @@ void TfrmServerWizard::FinishButtClick()
     ServerInfo &record = Current();
     if (m_mode == Add && !m_advancedVisited)
         record.URL = BuildURL();
-    // A provider decides where pages go and whether folders are made, whether or not the
-    // Advanced page was opened.
-    if (editing && !GeoCitiesChosen()) {
-        if (const IspPreset *preset = ChosenPreset()) {
-            const ServerInfo before = record;
-            record.Directory = preset->Directory;
-            record.FlatDir = !preset->CreateDir;
-            m_changed |= record != before;
-        }
+    if (editing) {
+        const ServerInfo before = record;
+        ApplyPreset(record);
+        m_changed |= record != before;
     }
     if (editing && GeoCitiesChosen()) {
         const IspPreset *preset = ChosenPreset();
@@ -732,6 +738,33 @@ void TfrmServerWizard::FinishButtClick()
         }
     }
     accept();
+}
+
+void TfrmServerWizard::ApplyPreset(ServerInfo &record) const
+{
+    // A provider decides where pages go and whether folders are made, whether or not the
+    // Advanced page was opened.
+    if (GeoCitiesChosen())
+        return;
+    if (const IspPreset *preset = ChosenPreset()) {
+        record.Directory = preset->Directory;
+        record.FlatDir = !preset->CreateDir;
+    }
+}
+
+void TfrmServerWizard::butTestConnectionClick()
+{
+    if (!CheckFields(true))
+        return;
+    // The server as Finish would keep it, with the details as they are typed now.
+    ServerInfo server = Current();
+    ApplyPreset(server);
+    if (GeoCitiesChosen()) {
+        if (const IspPreset *preset = ChosenPreset())
+            server.Directory = preset->Directory;
+    }
+    TfrmConnectionTest frmConnectionTest(server, m_prompter, this);
+    frmConnectionTest.exec();
 }
 
 int TfrmServerWizard::AskForSave()

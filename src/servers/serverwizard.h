@@ -55,6 +55,10 @@ private:
     /** The details as typed are fit to keep; `withAdvanced` checks the Advanced page's too. */
     bool CheckFields(bool withAdvanced);
     int AskForSave();
+    /** What a provider's preset decides of a server: its directory and whether folders are made. */
+    void ApplyPreset(ServerInfo &record) const;
+    /** "Test Connection": a trial run against the server as it is typed, in a window of its own. */
+    void butTestConnectionClick();
     void WriteServerInfo();
     void Swap(int row, int other);
 

@@ -83,6 +83,31 @@ QString UntrustedKeyMessage()
     return QStringLiteral("The server's identity was not confirmed, so nothing was sent.");
 }
 
+ConnectOutcome ConnectTrusting(FtpClient &ftp, const ServerInfo &server, Prompter &prompter, const bool &cancelled)
+{
+    ftp.ErrorCode = 0;
+    ftp.HostAddress = server.Address;
+    ftp.UserName = server.UserName;
+    ftp.Password = server.Password;
+    ftp.Protocol = server.Protocol;
+    ftp.TrustedFingerprint = ReadTrustedKey(server.Description, server.Address, server.Protocol);
+    ftp.Blocking = true;
+    ftp.Connect();
+    // A key that cannot be verified: the person decides, and the decision is remembered.
+    while (!cancelled && (ftp.ErrorCode == FtpClient::UnverifiedPeer || ftp.ErrorCode == FtpClient::ChangedPeer)
+           && !ftp.PeerFingerprint.isEmpty() && ftp.PeerFingerprint != ftp.TrustedFingerprint) {
+        const bool changed = ftp.ErrorCode == FtpClient::ChangedPeer;
+        if (!prompter.TrustServerKey(QString::fromLocal8Bit(server.Address), ftp.PeerProblem, ftp.PeerFingerprint,
+                                     changed))
+            return ConnectOutcome::Untrusted;
+        WriteTrustedKey(server.Description, server.Address, server.Protocol, ftp.PeerFingerprint);
+        ftp.TrustedFingerprint = ftp.PeerFingerprint;
+        ftp.ErrorCode = 0;
+        ftp.Connect();
+    }
+    return ftp.ErrorCode == 0 ? ConnectOutcome::Connected : ConnectOutcome::Failed;
+}
+
 QByteArray WithGeoCitiesBanner(const QByteArray &html)
 {
     return ReplaceAllNoCase(html, "</BODY>", kGeoCitiesBanner + "</BODY>");
@@ -119,30 +144,10 @@ void UploadSession::Run()
 
 bool UploadSession::ConnectToServer()
 {
-    m_ftp.ErrorCode = 0;
     Status(QStringLiteral("Connecting to ") + QString::fromLocal8Bit(m_server.Address));
-    m_ftp.HostAddress = m_server.Address;
-    m_ftp.UserName = m_server.UserName;
-    m_ftp.Password = m_server.Password;
-    m_ftp.Protocol = m_server.Protocol;
-    m_ftp.TrustedFingerprint = ReadTrustedKey(m_server.Description, m_server.Address, m_server.Protocol);
-    m_ftp.ErrorCode = 0;
-    m_ftp.Blocking = true;
-    m_ftp.Connect();
-    // A key that cannot be verified: the person decides, and the decision is remembered.
-    while (!m_cancelled
-           && (m_ftp.ErrorCode == FtpClient::UnverifiedPeer || m_ftp.ErrorCode == FtpClient::ChangedPeer)
-           && !m_ftp.PeerFingerprint.isEmpty() && m_ftp.PeerFingerprint != m_ftp.TrustedFingerprint) {
-        const bool changed = m_ftp.ErrorCode == FtpClient::ChangedPeer;
-        if (!m_prompter->TrustServerKey(QString::fromLocal8Bit(m_server.Address), m_ftp.PeerProblem,
-                                        m_ftp.PeerFingerprint, changed)) {
-            Error(UntrustedKeyMessage());
-            return false;
-        }
-        WriteTrustedKey(m_server.Description, m_server.Address, m_server.Protocol, m_ftp.PeerFingerprint);
-        m_ftp.TrustedFingerprint = m_ftp.PeerFingerprint;
-        m_ftp.ErrorCode = 0;
-        m_ftp.Connect();
+    if (ConnectTrusting(m_ftp, m_server, *m_prompter, m_cancelled) == ConnectOutcome::Untrusted) {
+        Error(UntrustedKeyMessage());
+        return false;
     }
     if (m_ftp.ErrorCode > 0 && !m_cancelled) {
         Error(QStringLiteral("Couldn't log in.  Please check that the Login and Password are correct."));

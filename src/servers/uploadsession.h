@@ -20,6 +20,16 @@ QString UploadSourceOf(const QString &htmlFolder, const QByteArray &pageName);
 /** What the person is told when an upload stops at a key they did not trust. */
 QString UntrustedKeyMessage();
 
+enum class ConnectOutcome { Connected, Failed, Untrusted };
+
+/**
+ * Connects `ftp` to `server` and logs in. A certificate or host key that cannot be
+ * verified is put to the person; a key they trust is remembered for the server, and the
+ * connection tried again with it. Untrusted when they refused it; Failed (the reason in
+ * `ftp`) for any other failure.
+ */
+ConnectOutcome ConnectTrusting(FtpClient &ftp, const ServerInfo &server, Prompter &prompter, const bool &cancelled);
+
 /** The page text with the GeoCities banner before every "</BODY>". */
 QByteArray WithGeoCitiesBanner(const QByteArray &html);
 

@@ -9,6 +9,7 @@
   full:<name>    a STOR of <name> is answered 552, as by a server whose disk is full
   refusemkd:<name>  an MKD of a folder called <name> is answered 550
   stallquit:     QUIT is never answered, as by a server that hangs at the goodbye
+  readonly:      every STOR is answered 550, as in a folder one may not write in
 
 With --cert and --key it speaks explicit FTPS (AUTH TLS) and requires it. --port asks for
 a given port instead of a free one (a server started again at the same address).
@@ -88,6 +89,9 @@ class FaultyHandler(base):
 
     def ftp_STOR(self, file, mode="w"):
         print("STOR %s %s" % (os.path.basename(file), self._current_type), flush=True)
+        if kind == "readonly":
+            self.respond("550 Permission denied.")
+            return
         if kind == "refuse" and matches(file):
             self.respond("550 Not allowed here.")
             return

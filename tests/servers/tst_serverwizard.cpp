@@ -1,19 +1,25 @@
 #include "servers/serverlist.h"
+#include "servers/connectiontestwindow.h"
+#include "servers/ftpserver.h"
 #include "servers/serverwizard.h"
 #include "shell/pavletreg.h"
 #include "support/scriptedprompter.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using B = QByteArray;
 
@@ -60,6 +66,8 @@ private Q_SLOTS:
     void presetFillsTheServerWithoutAdvanced_data();
     void presetFillsTheServerWithoutAdvanced();
     void lineBreakFromTheStoreIsRefused();
+    void testConnectionAsTyped_data();
+    void testConnectionAsTyped();
     void addGeoCities();
     void presetWithoutLogin();
     void badDetailsAreRefused_data();
@@ -282,6 +290,63 @@ void TestServerWizard::lineBreakFromTheStoreIsRefused()
     m_person->AnswerMessage(Answer::Yes);
     Click("FinishButt");
     QCOMPARE(LoadServerList().value(1).Directory, B("www"));
+}
+
+void TestServerWizard::testConnectionAsTyped_data()
+{
+    QTest::addColumn<B>("password");
+    QTest::addColumn<bool>("fromAdvanced");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("works") << B("secret") << false << QStringLiteral("Everything works.");
+    QTest::newRow("wrong password, from Advanced") << B("wrong") << true
+                                                   << QStringLiteral("Login or password not accepted.");
+}
+
+void TestServerWizard::testConnectionAsTyped()
+{
+    QFETCH(B, password);
+    QFETCH(bool, fromAdvanced);
+    QFETCH(QString, result);
+    const QString remote = m_dir->filePath(QStringLiteral("remote"));
+    QDir().mkpath(remote);
+    TestFtpServer ftp(remote);
+    QVERIFY(ftp.Port > 0);
+    Click("NextButt");
+    ChooseIsp(QStringLiteral("Common"));
+    Click("NextButt");
+    Type("txtName", QStringLiteral("Mine"));
+    Type("txtAddress", QString::fromLatin1(ftp.Address()));
+    Type("txtLogin", QStringLiteral("pavlet"));
+    Type("txtPassword", QString::fromLatin1(password));
+    if (fromAdvanced) {
+        Click("butAdvanced");
+        Type("txtDirectory", QStringLiteral("site"));
+    }
+    // The test runs in a window of its own; once it says how it went, it is closed.
+    QString shown;
+    QStringList steps;
+    auto *timer = new QTimer(m_wiz.get());
+    connect(timer, &QTimer::timeout, timer, [&] {
+        auto *window = qobject_cast<TfrmConnectionTest *>(QApplication::activeModalWidget());
+        if (!window || !window->Done())
+            return;
+        timer->stop();
+        shown = window->ResultText();
+        auto *list = window->findChild<QListWidget *>(QStringLiteral("lstSteps"));
+        for (int i = 0; i < list->count(); ++i)
+            steps.append(list->item(i)->text());
+        window->findChild<QPushButton *>(QStringLiteral("butClose"))->click();
+    });
+    timer->start(10);
+    Click(fromAdvanced ? "butTestConnectionAdvanced" : "butTestConnection");
+    QCOMPARE(shown, result);
+    QVERIFY(steps.front().startsWith(QStringLiteral("Connecting to ")));
+    // Nothing is kept by a test: the list and the store are as they were, the server empty
+    // but for the folder it made.
+    QCOMPARE(ReadAll(m_store), m_storeBefore);
+    QDir server(remote);
+    QCOMPARE(server.entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
+    Click("CancelButt");
 }
 
 void TestServerWizard::addGeoCities()
