@@ -283,7 +283,9 @@ bool DocumentCommands::SaveChanges()
 bool DocumentCommands::SaveDocument()
 {
     bool ready = false;
-    if (m_currentFile.isEmpty()) {
+    // A document deleted (or renamed) since it was opened is no saved document: like Save,
+    // the step asks for a name again.
+    if (m_currentFile.isEmpty() || !QFileInfo::exists(m_currentFile)) {
         m_prompter.Message(MessageKind::Warning, QString::fromLocal8Bit(LoadStr(Str::SaveBeforeContinuing)),
                            MessageButtons::Ok);
         ready = FileSaveAs();

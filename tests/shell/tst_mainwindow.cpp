@@ -94,6 +94,7 @@ private Q_SLOTS:
     void viewClickedAgainKeepsHandEdits();
     void handEditsAskedAboutBeforeTheyGo_data();
     void handEditsAskedAboutBeforeTheyGo();
+    void sendAfterTheOpenDocumentWasDeleted();
 
 private:
     QString Data(const QString &name) const { return m_dir->filePath(QStringLiteral("data/") + name); }
@@ -828,6 +829,25 @@ void TestMainWindow::handEditsAskedAboutBeforeTheyGo()
     QVERIFY(run());
     if (command != QLatin1String("close"))
         QVERIFY(!m_frmMain->ViewPanel()->HtmlText().contains("<!-- mine -->"));
+}
+
+void TestMainWindow::sendAfterTheOpenDocumentWasDeleted()
+{
+    // The person deletes the document that is open, from the list, then goes to Send: the
+    // page has no saved document any more, so it is saved first, as Save would.
+    const QString doc = DataFolder::SaveFolder() + QStringLiteral("/Club.pve");
+    WriteDocument(doc, "Club");
+    m_frmMain->Documents().DoTemplate(doc, true);
+    m_person->AnswerMessage(Answer::Yes);
+    QVERIFY(m_frmMain->Documents().Delete({QStringLiteral("Club"), doc, true}));
+    QVERIFY(!QFile::exists(doc));
+    m_person->AnswerMessage(Answer::Ok); // "Before continuing, you will need to save ..."
+    const QString again = DataFolder::SaveFolder() + QStringLiteral("/Club again.pve");
+    m_person->AnswerFile(again);
+    QVERIFY(m_frmMain->ShowRedPill(WorkStage::Send));
+    QCOMPARE(m_frmMain->Documents().CurrentFile(), again);
+    QVERIFY(QFile::exists(again));
+    QCOMPARE(m_person->Messages().back(), QStringLiteral("Before continuing, you will need to save the Pavlet Express File."));
 }
 
 QTEST_MAIN(TestMainWindow)
