@@ -106,7 +106,7 @@ CommandLine::CommandLine()
     Parser.setApplicationDescription(QStringLiteral("Build a web page from blocks and put it on the internet."));
     Parser.addHelpOption();
     Parser.addVersionOption();
-    Parser.addOptions({Settings, DataDir, ExportHtml, Output, Resave, Upload, Server});
+    Parser.addOptions({Settings, DataDir, ExportHtml, Output, Resave, Upload, Server, All});
     Parser.addPositionalArgument(QStringLiteral("document"),
                                  QStringLiteral("A Pavlet Express document to open on the Build stage."),
                                  QStringLiteral("[document]"));
@@ -139,6 +139,6 @@ int RunCommand(const CommandLine &line)
     if (line.Parser.isSet(line.ExportHtml))
         return ExportHtml(line);
     if (line.Parser.isSet(line.Upload))
-        return RunUploadCommand(line.Parser.value(line.Upload), line.Parser.value(line.Server));
+        return RunUploadCommand(line.Parser.value(line.Upload), line.Parser.value(line.Server), line.Parser.isSet(line.All));
     return Resave(line);
 }

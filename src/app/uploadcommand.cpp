@@ -72,7 +72,7 @@ public:
 
 } // namespace
 
-int RunUploadCommand(const QString &document, const QString &serverDescription)
+int RunUploadCommand(const QString &document, const QString &serverDescription, bool sendAll)
 {
     if (serverDescription.isEmpty()) {
         Say(QStringLiteral("--upload needs the server to send to: --upload DOCUMENT --server DESCRIPTION"));
@@ -129,6 +129,8 @@ int RunUploadCommand(const QString &document, const QString &serverDescription)
     UploadSession session(*server, preset >= 0 ? presets.at(preset) : IspPreset{}, &prompter);
     session.HtmlFolder = htmlFolder;
     session.DocumentFile = document;
+    session.RecordFile = DataFolder::UploadRecordFile();
+    session.SendAll = sendAll;
     CollectReferencedFiles(document, htmlFolder, session.Files);
     QObject::connect(&session, &UploadSession::StatusChanged, [](const QString &status) {
         std::fputs(qPrintable(status + u'\n'), stdout);

@@ -7,6 +7,7 @@
  * pictures it shows to a server of the stored list, through the same upload as the Send
  * stage, with each status text on a line of standard output. Problems go to standard
  * error. Nothing can be asked: a server key not trusted before stops the upload with a note
- * on how to trust it. Returns the exit status: 0 only for a successful upload.
+ * on how to trust it. Files that arrived before and are unchanged on the server are not sent
+ * again, unless `sendAll`. Returns the exit status: 0 only for a successful upload.
  */
-int RunUploadCommand(const QString &document, const QString &serverDescription);
+int RunUploadCommand(const QString &document, const QString &serverDescription, bool sendAll = false);

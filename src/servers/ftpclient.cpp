@@ -63,6 +63,14 @@ QString ControlCharacterText(const QString &what)
 
 } // namespace
 
+FtpClient::Result FtpClient::Refused(const QString &what)
+{
+    FtpClient::Result result;
+    result.Code = kRefused;
+    result.Text = ControlCharacterText(what);
+    return result;
+}
+
 bool HasControlCharacter(const QByteArray &text)
 {
     return std::any_of(text.cbegin(), text.cend(), [](char c) {
@@ -84,6 +92,8 @@ struct FtpClient::Request
     QList<QByteArray> PostQuote;
     bool List = false; // read the directory instead of only entering it
     bool Size = false; // ask for the size of the file the address names
+    bool Capture = false; // keep what the server sends (a listing)
+    QByteArray Custom; // a listing command of its own ("MLSD")
     QString LocalFile;
     bool Binary = true;
     int ConnectTimeout = 20;
@@ -229,7 +239,13 @@ private:
         const qint64 read = static_cast<QFile *>(file)->read(buffer, qint64(size * count));
         return read < 0 ? CURL_READFUNC_ABORT : size_t(read);
     }
-    static size_t OnWrite(char *, size_t size, size_t count, void *) { return size * count; }
+    static size_t OnWrite(char *data, size_t size, size_t count, void *self)
+    {
+        auto *worker = static_cast<FtpWorker *>(self);
+        if (worker->m_capturing && worker->m_captured.size() < 64 * 1024 * 1024)
+            worker->m_captured.append(data, qsizetype(size * count));
+        return size * count;
+    }
     static int OnHostKey(void *self, int, const char *key, size_t length)
     {
         auto *worker = static_cast<FtpWorker *>(self);
@@ -261,6 +277,11 @@ private:
         curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &FtpWorker::OnProgress);
         curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &FtpWorker::OnWrite);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
+        m_capturing = request.Capture;
+        m_captured.clear();
+        if (!request.Custom.isEmpty())
+            curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.Custom.constData());
         curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &FtpWorker::OnHeader);
         curl_easy_setopt(curl, CURLOPT_HEADERDATA, this);
         // The folders go to the server as the person wrote them, ".." included.
@@ -294,7 +315,10 @@ private:
         if (request.What == FtpClient::Request::Store) {
             if (!file.open(QIODevice::ReadOnly)) {
                 curl_slist_free_all(quote);
-                return {CURLE_READ_ERROR, QStringLiteral("Cannot read %1: %2").arg(request.LocalFile, file.errorString()), {}, {}};
+                FtpClient::Result unread;
+                unread.Code = CURLE_READ_ERROR;
+                unread.Text = QStringLiteral("Cannot read %1: %2").arg(request.LocalFile, file.errorString());
+                return unread;
             }
             curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
             curl_easy_setopt(curl, CURLOPT_READFUNCTION, &FtpWorker::OnRead);
@@ -314,6 +338,8 @@ private:
         if (result.Code != CURLE_OK) {
             result.Text = QString::fromLocal8Bit(error[0] ? error : curl_easy_strerror(CURLcode(result.Code)));
             result.Reply = m_reply;
+        } else if (request.Capture) {
+            result.Data = m_captured;
         } else if (request.Size) {
             curl_off_t size = -1;
             if (curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size) == CURLE_OK)
@@ -343,6 +369,8 @@ private:
     qint64 m_moved = -1;
     QElapsedTimer m_sinceMove;
     QString m_reply;
+    bool m_capturing = false;
+    QByteArray m_captured;
     CURL *m_curl = nullptr;
     CURLM *m_multi = nullptr;
     QByteArray m_hostKey;
@@ -467,7 +495,7 @@ void FtpClient::Connect()
     m_dirs.clear();
     m_absolute = false;
     if (HasControlCharacter(HostAddress) || HasControlCharacter(UserName) || HasControlCharacter(Password)) {
-        Finish({kRefused, ControlCharacterText(QStringLiteral("server's address, user name or password")), {}, {}});
+        Finish(Refused(QStringLiteral("server's address, user name or password")));
         m_connected = false;
         return;
     }
@@ -517,7 +545,7 @@ void FtpClient::ChangeDirectory(const QByteArray &directory)
     if (!Busy())
         m_abort->store(false);
     if (HasControlCharacter(directory)) {
-        Finish({kRefused, ControlCharacterText(QStringLiteral("directory")), {}, {}});
+        Finish(Refused(QStringLiteral("directory")));
         return;
     }
     const bool fromRoot = directory.startsWith('/');
@@ -541,7 +569,7 @@ void FtpClient::MakeDirectory(const QByteArray &directory)
     if (!Busy())
         m_abort->store(false);
     if (HasControlCharacter(directory)) {
-        Finish({kRefused, ControlCharacterText(QStringLiteral("directory")), {}, {}});
+        Finish(Refused(QStringLiteral("directory")));
         return;
     }
     const bool fromRoot = directory.startsWith('/');
@@ -586,7 +614,7 @@ qint64 FtpClient::RemoteSize(const QByteArray &name)
     if (!Busy())
         m_abort->store(false);
     if (HasControlCharacter(name)) {
-        Finish({kRefused, ControlCharacterText(QStringLiteral("file name")), {}, {}});
+        Finish(Refused(QStringLiteral("file name")));
         return -1;
     }
     Request request;
@@ -603,7 +631,7 @@ void FtpClient::DeleteFile(const QByteArray &name)
     if (!Busy())
         m_abort->store(false);
     if (HasControlCharacter(name)) {
-        Finish({kRefused, ControlCharacterText(QStringLiteral("file name")), {}, {}});
+        Finish(Refused(QStringLiteral("file name")));
         return;
     }
     Request request;
@@ -618,6 +646,81 @@ void FtpClient::DeleteFile(const QByteArray &name)
     Finish(Run(request));
 }
 
+QHash<QByteArray, qint64> ParseListing(const QByteArray &listing)
+{
+    QHash<QByteArray, qint64> files;
+    for (QByteArray line : listing.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.isEmpty())
+            continue;
+        const qsizetype space = line.indexOf(' ');
+        if (line.contains('=') && line.contains(';') && space > 0 && line.at(space - 1) == ';') {
+            // MLSD: facts, one blank, the name.
+            bool file = false;
+            qint64 size = -1;
+            for (const QByteArray &fact : line.left(space).split(';')) {
+                const qsizetype equals = fact.indexOf('=');
+                const QByteArray name = fact.left(equals).toLower();
+                if (name == "type")
+                    file = fact.mid(equals + 1).toLower() == "file";
+                else if (name == "size")
+                    size = fact.mid(equals + 1).toLongLong();
+            }
+            if (file && size >= 0)
+                files.insert(line.mid(space + 1), size);
+            continue;
+        }
+        // LIST: permissions, links, owner, group, size, three parts of a date, the name.
+        if (!line.startsWith('-'))
+            continue;
+        qsizetype at = 0;
+        QList<QByteArray> fields;
+        while (fields.size() < 8 && at < line.size()) {
+            while (at < line.size() && line.at(at) == ' ')
+                ++at;
+            const qsizetype end = line.indexOf(' ', at);
+            fields.append(line.mid(at, end < 0 ? -1 : end - at));
+            at = end < 0 ? line.size() : end;
+        }
+        while (at < line.size() && line.at(at) == ' ')
+            ++at;
+        bool sized = false;
+        const qint64 size = fields.size() == 8 ? fields[4].toLongLong(&sized) : -1;
+        if (sized && at < line.size())
+            files.insert(line.mid(at), size);
+    }
+    return files;
+}
+
+QHash<QByteArray, qint64> FtpClient::ListFiles(const QByteArray &folder, bool *ok)
+{
+    if (!Busy())
+        m_abort->store(false);
+    *ok = false;
+    if (HasControlCharacter(folder))
+        return {};
+    QList<QByteArray> dirs = m_dirs;
+    dirs.append(FoldersOf(folder));
+    Request request;
+    request.What = Request::Check;
+    request.Url = DirectoryUrl(dirs, m_absolute);
+    request.List = true;
+    request.Capture = true;
+    const bool sftp = Protocol == "sftp";
+    if (!sftp)
+        request.Custom = "MLSD";
+    Result result = Run(request);
+    if (result.Code != 0 && !sftp && !m_abort->load()) {
+        request.Custom.clear(); // a server without MLSD: its LIST
+        result = Run(request);
+    }
+    if (result.Code != 0)
+        return {};
+    *ok = true;
+    return ParseListing(result.Data);
+}
+
 void FtpClient::SetAction(short action)
 {
     if (action != Store)
@@ -625,7 +728,7 @@ void FtpClient::SetAction(short action)
     if (!Busy())
         m_abort->store(false);
     if (HasControlCharacter(RemoteFile)) {
-        Finish({kRefused, ControlCharacterText(QStringLiteral("file name")), {}, {}});
+        Finish(Refused(QStringLiteral("file name")));
         return;
     }
     Request request;

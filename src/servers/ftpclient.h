@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -13,6 +14,13 @@ class FtpWorker;
 
 /** Whether a text holds a control character (below 32, or 127): it must not reach a server. */
 bool HasControlCharacter(const QByteArray &text);
+
+/**
+ * The regular files of a directory listing with their sizes: MLSD lines ("type=file;size=12;
+ * ... name") and LIST lines in the usual Unix form ("-rw-r--r-- 1 owner group 12 Dec 12 10:00
+ * name") are both understood; anything else is passed over.
+ */
+QHash<QByteArray, qint64> ParseListing(const QByteArray &listing);
 
 /**
  * An FTP client with one connection for a whole upload. It runs on a thread of its own: each
@@ -85,6 +93,12 @@ public:
     qint64 RemoteSize(const QByteArray &name);
     /** Deletes `name` in the current remote directory. */
     void DeleteFile(const QByteArray &name);
+    /**
+     * The files of `folder` (below the current remote directory; empty for itself) with
+     * their sizes, from one listing: MLSD where the server offers it, else LIST. False in
+     * `ok` when neither could be read.
+     */
+    QHash<QByteArray, qint64> ListFiles(const QByteArray &folder, bool *ok);
     /** Frees the connection's resources. */
     void Release();
     /** Whether a call is running (the caller waits in its local event loop). */
@@ -103,8 +117,11 @@ private:
         QByteArray Fingerprint;
         QString Reply;
         qint64 Size = -1;
+        QByteArray Data;
     };
     struct Request;
+    /** The answer of a call refused before anything was sent: `what` holds a control character. */
+    static Result Refused(const QString &what);
     /** Runs `request` on the worker thread and waits for it in a local event loop. */
     Result Run(const Request &request);
     void Finish(const Result &result);

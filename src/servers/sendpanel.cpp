@@ -63,6 +63,7 @@ TSendPanel::TSendPanel(QWidget *parent)
     , m_cmbServers(new QComboBox(this))
     , m_lstFiles(new QListWidget(this))
     , m_chkLogo(new QCheckBox(Text(5006), this))
+    , m_chkSendAll(new QCheckBox(QStringLiteral("Send every file again"), this))
     , m_imgUpload(new QLabel(this))
     , m_timFlashPage(new QTimer(this))
     , m_imgWebBack(new QLabel(this))
@@ -90,6 +91,9 @@ TSendPanel::TSendPanel(QWidget *parent)
     m_chkLogo->setProperty("whatsThisContext", 104);
     // Only the person's click edits the page; the program sets the box without a signal.
     connect(m_chkLogo, &QCheckBox::clicked, this, &TSendPanel::LogoToggled);
+    // Files that arrived before unchanged are not sent again, unless this is ticked.
+    m_chkSendAll->setObjectName(QStringLiteral("chkSendAll"));
+    m_chkSendAll->setChecked(false);
 
     m_imgUpload->setObjectName(QStringLiteral("imgUpload"));
     m_imgUpload->setPixmap(QPixmap::fromImage(LoadBitmapResource(QStringLiteral("Web_Page"))));
@@ -166,6 +170,7 @@ TSendPanel::TSendPanel(QWidget *parent)
     layout->addWidget(lblUploadFiles, 4, 0);
     layout->addWidget(m_lstFiles, 5, 0);
     layout->addWidget(m_chkLogo, 6, 0);
+    layout->addWidget(m_chkSendAll, 7, 0);
     layout->addWidget(m_imgWebBack, 1, 1, 6, 1, Qt::AlignCenter);
     layout->addWidget(m_imgUpload, 2, 1, 4, 1, Qt::AlignCenter);
     m_imgUpload->raise();

@@ -44,6 +44,8 @@ public:
     QComboBox *cmbServers() const { return m_cmbServers; }
     QListWidget *lstFiles() const { return m_lstFiles; }
     QCheckBox *chkLogo() const { return m_chkLogo; }
+    /** "Send every file again": files unchanged since they last arrived are sent too. */
+    QCheckBox *chkSendAll() const { return m_chkSendAll; }
 
     /** Once a page went up in this run, the person's own page joins the web. */
     void SetPageUploaded() { m_pageUploaded = true; }
@@ -85,6 +87,7 @@ private:
     QComboBox *m_cmbServers;
     QListWidget *m_lstFiles;
     QCheckBox *m_chkLogo;
+    QCheckBox *m_chkSendAll;
     QLabel *m_imgUpload;
     QTimer *m_timFlashPage;
     bool m_flashPhase = true;

@@ -80,6 +80,12 @@ void TfrmUpload::SetPage(const QString &htmlFolder, const QString &documentFile,
     m_session->Files = files;
 }
 
+void TfrmUpload::SetRecord(const QString &recordFile, bool sendAll)
+{
+    m_session->RecordFile = recordFile;
+    m_session->SendAll = sendAll;
+}
+
 QString TfrmUpload::StatusText() const
 {
     return m_lblFTPStatus->text();

@@ -28,6 +28,8 @@ public:
 
     /** What to send: set before the window is shown. */
     void SetPage(const QString &htmlFolder, const QString &documentFile, const ReferencedFileList &files);
+    /** Keeps the record of what arrived in `recordFile`; with `sendAll` unchanged files are sent too. */
+    void SetRecord(const QString &recordFile, bool sendAll);
 
     bool UploadSucceeded() const { return m_succeeded; }
     bool Cancelled() const { return m_cancelled; }

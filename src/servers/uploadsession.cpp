@@ -1,10 +1,12 @@
 #include "uploadsession.h"
 
 #include "serverlist.h"
+#include "uploadrecord.h"
 #include "shell/prompter.h"
 #include "shell/texthelpers.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -262,13 +264,54 @@ bool UploadSession::SendFiles()
             sendFile.clear();
     }
 
+    // What arrived before and is still there unchanged is not sent again: one listing per
+    // remote folder, compared with the record of earlier uploads. A listing that cannot be
+    // read leaves that folder's files to be sent.
+    m_unchanged = 0;
+    UploadRecord record(RecordFile);
+    const QByteArray serverKey = UploadRecord::ServerKey(m_server.Protocol, m_server.UserName, m_server.Address,
+                                                         m_server.Directory);
+    QHash<QByteArray, QHash<QByteArray, qint64>> listings; // folder -> name -> size
+    const bool incremental = !RecordFile.isEmpty() && !SendAll && record.Load();
+    const auto sendOrSkip = [&](const QString &local, const QByteArray &remote) {
+        QFile file(local);
+        QByteArray sha;
+        qint64 size = -1;
+        if (!RecordFile.isEmpty() && file.open(QIODevice::ReadOnly)) {
+            QCryptographicHash hash(QCryptographicHash::Sha256);
+            if (hash.addData(&file)) {
+                sha = hash.result().toHex();
+                size = file.size();
+            }
+            file.close();
+        }
+        if (incremental && !sha.isEmpty() && record.Unchanged(serverKey, remote, size, sha)) {
+            const qsizetype slash = remote.lastIndexOf('/');
+            const QByteArray folder = slash < 0 ? QByteArray() : remote.left(slash);
+            if (!listings.contains(folder)) {
+                bool listed = false;
+                QHash<QByteArray, qint64> files = m_ftp.ListFiles(folder, &listed);
+                listings.insert(folder, listed ? files : QHash<QByteArray, qint64>());
+                m_ftp.ErrorCode = 0;
+            }
+            if (listings.value(folder).value(remote.mid(slash + 1), -1) == size) {
+                ++m_unchanged;
+                return true;
+            }
+        }
+        const bool arrived = StoreFile(local, remote);
+        if (arrived && !sha.isEmpty())
+            record.Arrived(serverKey, remote, size, sha);
+        return arrived;
+    };
+
     Q_EMIT ProgressChanged(++progress);
     const QByteArray remotePage = pageName.toLocal8Bit().replace(' ', QByteArray());
     bool pageSent = false;
     if (sendFile.isEmpty())
         m_failed.append(QString::fromLocal8Bit(remotePage) + QStringLiteral(": ") + FailureWords(26) + u'.');
     else
-        pageSent = StoreFile(sendFile, remotePage);
+        pageSent = sendOrSkip(sendFile, remotePage);
     // Without its page the pictures are of no use; with it, every picture is tried, and
     // each one that fails is named.
     if (pageSent) {
@@ -276,10 +319,17 @@ bool UploadSession::SendFiles()
             if (m_cancelled)
                 break;
             Q_EMIT ProgressChanged(++progress);
-            StoreFile(local, remote);
+            sendOrSkip(local, remote);
         }
     }
     m_transfersDone = true;
+    // Only what arrived is recorded, whatever became of the rest.
+    if (!RecordFile.isEmpty())
+        record.Save();
+    if (m_unchanged > 0 && !m_cancelled)
+        Status(QStringLiteral("%1 unchanged %2 not sent again.")
+                   .arg(m_unchanged)
+                   .arg(m_unchanged == 1 ? QStringLiteral("file was") : QStringLiteral("files were")));
     const bool ok = m_failed.isEmpty() && !m_cancelled;
     if (m_cancelled)
         return false;

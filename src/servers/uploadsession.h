@@ -49,6 +49,14 @@ public:
     QString HtmlFolder;
     QString DocumentFile;
     ReferencedFileList Files;
+    /**
+     * The record of earlier uploads (`UploadRecord`): with one, a file that arrived before
+     * and is still on the server unchanged is not sent again, and what arrives is added.
+     * Without one every file is sent.
+     */
+    QString RecordFile;
+    /** Every file is sent, unchanged or not (the record is still kept). */
+    bool SendAll = false;
 
     FtpClient &Ftp() { return m_ftp; }
     bool Cancelled() const { return m_cancelled; }
@@ -59,6 +67,8 @@ public:
     QStringList Failed() const { return m_failed; }
     /** Every file has been sent, or has failed: what is left is the goodbye. */
     bool TransfersDone() const { return m_transfersDone; }
+    /** How many files were not sent again, being unchanged on the server. */
+    int Unchanged() const { return m_unchanged; }
 
     /** Connects, sends when that worked, and emits Finished. */
     void Run();
@@ -91,6 +101,7 @@ private:
     bool m_cancelled = false;
     bool m_succeeded = false;
     bool m_transfersDone = false;
+    int m_unchanged = 0;
     QStringList m_skipped;
     QStringList m_failed;
 };

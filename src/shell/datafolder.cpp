@@ -112,6 +112,11 @@ QString StylesFileToRead()
     return QFileInfo::exists(shipped) ? shipped : own;
 }
 
+QString UploadRecordFile()
+{
+    return JoinPath(Path(), QStringLiteral("uploads.record"));
+}
+
 QString ShippedRecordFile()
 {
     return JoinPath(Path(), QStringLiteral("shipped.list"));

@@ -45,5 +45,7 @@ QString StylesFileToRead();
 QStringList FillFromShipped(const QString &shippedFolder);
 /** The record of the shipped files placed in the data folder. */
 QString ShippedRecordFile();
+/** The record of what arrived on which server, so that unchanged files are not sent again. */
+QString UploadRecordFile();
 
 } // namespace DataFolder

@@ -40,6 +40,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -720,6 +721,7 @@ bool TfrmMain::UploadFiles()
     m_documents->CollectReferencedFiles();
     TfrmUpload frmUpload(*server, preset >= 0 ? presets.at(preset) : IspPreset{}, *m_prompter, this);
     frmUpload.SetPage(DataFolder::HtmlFolder(), m_documents->CurrentFile(), m_documents->ReferencedFiles());
+    frmUpload.SetRecord(DataFolder::UploadRecordFile(), m_pnlSend->chkSendAll()->isChecked());
     frmUpload.exec();
     return frmUpload.UploadSucceeded();
 }

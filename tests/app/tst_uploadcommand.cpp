@@ -59,6 +59,7 @@ private Q_SLOTS:
     void makesAMissingPageFile();
     void aLinkInPlaceOfThePageIsNotFollowed();
     void aFailedPictureIsNamedOnStandardError();
+    void aSecondUploadSendsOnlyWhatChanged();
     void failures_data();
     void failures();
 
@@ -197,6 +198,30 @@ void TestUploadCommand::aFailedPictureIsNamedOnStandardError()
     QVERIFY2(run.Err.contains("graphics/dog.gif: the server refused it."), run.Err.constData());
     QVERIFY2(run.Err.contains("550 Not allowed here."), run.Err.constData());
     QVERIFY2(!run.Out.contains("Completed"), run.Out.constData());
+}
+
+void TestUploadCommand::aSecondUploadSendsOnlyWhatChanged()
+{
+    TestFtpServer ftp(Path(u"remote"_s));
+    QVERIFY(SaveServerList({Server(ftp)}));
+    const QStringList upload{u"--upload"_s, m_doc, u"--server"_s, u"Club Site"_s};
+    QCOMPARE(Pavlet(upload).Status, 0);
+    QTRY_COMPARE(ftp.Output().count("\nSTOR "), 4);
+
+    // Nothing changed: nothing is sent, and the output says so.
+    Run again = Pavlet(upload);
+    QCOMPARE(again.Status, 0);
+    QTRY_COMPARE(ftp.Output().count("\nSTOR "), 4);
+    QVERIFY2(again.Out.contains("4 unchanged files were not sent again.\n"), again.Out.constData());
+    QVERIFY(again.Out.endsWith("Upload Completed.\n"));
+
+    // A picture changed: that one goes. With --all, every file goes.
+    WriteBytes(u"data/HTMLFiles/graphics/Dog.GIF"_s, kDog + "!");
+    QCOMPARE(Pavlet(upload).Status, 0);
+    QTRY_COMPARE(ftp.Output().count("\nSTOR "), 5);
+    QCOMPARE(ReadFile(Path(u"remote/www/graphics/dog.gif"_s)), kDog + "!");
+    QCOMPARE(Pavlet(upload + QStringList{u"--all"_s}).Status, 0);
+    QTRY_COMPARE(ftp.Output().count("\nSTOR "), 9);
 }
 
 void TestUploadCommand::failures_data()

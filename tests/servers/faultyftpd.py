@@ -10,6 +10,7 @@
   refusemkd:<name>  an MKD of a folder called <name> is answered 550
   stallquit:     QUIT is never answered, as by a server that hangs at the goodbye
   readonly:      every STOR is answered 550, as in a folder one may not write in
+  nolist:        MLSD, LIST and NLST are answered 550, as by a server that hides its folders
 
 With --cert and --key it speaks explicit FTPS (AUTH TLS) and requires it. --port asks for
 a given port instead of a free one (a server started again at the same address).
@@ -80,6 +81,24 @@ class FaultyHandler(base):
             print("STALLED", flush=True)
             return
         return super().pre_process_command(line, cmd, arg)
+
+    def ftp_MLSD(self, path):
+        if kind == "nolist":
+            self.respond("550 Listing not allowed.")
+            return
+        return super().ftp_MLSD(path)
+
+    def ftp_LIST(self, path):
+        if kind == "nolist":
+            self.respond("550 Listing not allowed.")
+            return
+        return super().ftp_LIST(path)
+
+    def ftp_NLST(self, path):
+        if kind == "nolist":
+            self.respond("550 Listing not allowed.")
+            return
+        return super().ftp_NLST(path)
 
     def ftp_MKD(self, path):
         if kind == "refusemkd" and matches(path):

@@ -77,6 +77,10 @@ private Q_SLOTS:
     void failures();
     void cancelEndsStalledServer();
     void goodbyeToASilentServer();
+    void onlyWhatChangedIsSent_data();
+    void onlyWhatChangedIsSent();
+    void listingParsed_data();
+    void listingParsed();
     void directoriesAsWritten_data();
     void directoriesAsWritten();
     void unreadablePageSendsNothing_data();
@@ -340,6 +344,102 @@ void TestUpload::goodbyeToASilentServer()
     QVERIFY(!session->Cancelled());
     QCOMPARE(m_prompter.Messages(), QStringList());
     QTRY_VERIFY(ftp.Output().contains("STALLED"));
+}
+
+void TestUpload::onlyWhatChangedIsSent_data()
+{
+    QTest::addColumn<QString>("change");  // between the two uploads
+    QTest::addColumn<QString>("fault");   // of the server, at the second upload
+    QTest::addColumn<bool>("sendAll");
+    QTest::addColumn<QStringList>("sent"); // the second time
+    const QStringList every{u"mypage.html"_s, u"photo.jpg"_s, u"back.gif"_s, u"notes.txt"_s};
+    QTest::newRow("nothing changed") << QString() << QString() << false << QStringList();
+    QTest::newRow("a picture changed") << u"picture"_s << QString() << false << QStringList{u"photo.jpg"_s};
+    QTest::newRow("deleted on the server") << u"remote"_s << QString() << false << QStringList{u"back.gif"_s};
+    QTest::newRow("cut short on the server") << u"shorter"_s << QString() << false << QStringList{u"notes.txt"_s};
+    QTest::newRow("listing refused") << QString() << u"nolist:"_s << false << every;
+    QTest::newRow("every file again") << QString() << QString() << true << every;
+}
+
+void TestUpload::onlyWhatChangedIsSent()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, fault);
+    QFETCH(bool, sendAll);
+    QFETCH(QStringList, sent);
+    const QString record = m_dir->filePath(u"uploads.record"_s);
+    int port = 0;
+    {
+        TestFtpServer ftp(m_remote);
+        port = ftp.Port;
+        UploadSession *session = Session(Server(ftp));
+        session->RecordFile = record;
+        session->Run();
+        QVERIFY(session->UploadSucceeded());
+        QCOMPARE(session->Unchanged(), 0);
+        QCOMPARE(B(ftp.Output()).count("\nSTOR "), 4);
+    }
+    if (change == u"picture"_s)
+        WriteFile(m_html + u"/graphics/Photo.JPG"_s, kPhoto + "more");
+    else if (change == u"remote"_s)
+        QVERIFY(QFile::remove(m_remote + u"/public_html/backgrnd/back.gif"_s));
+    else if (change == u"shorter"_s)
+        WriteFile(m_remote + u"/public_html/notes.txt"_s, "line");
+    // The same server again, at the same address.
+    TestFtpServer ftp(m_remote, fault, {u"--port"_s, QString::number(port)});
+    QCOMPARE(ftp.Port, port);
+    UploadSession *session = Session(Server(ftp));
+    session->RecordFile = record;
+    session->SendAll = sendAll;
+    QSignalSpy status(session, &UploadSession::StatusChanged);
+    session->Run();
+    QVERIFY2(session->UploadSucceeded(), qPrintable(session->Failed().join(u'\n')));
+    QStringList stored;
+    for (const B &line : ftp.Output().split('\n')) {
+        if (line.startsWith("STOR "))
+            stored.append(QString::fromLatin1(line.split(' ').at(1)));
+    }
+    QCOMPARE(stored, sent);
+    QCOMPARE(session->Unchanged(), 4 - int(sent.size()));
+    QStringList texts;
+    for (const auto &args : status)
+        texts.append(args.constFirst().toString());
+    if (sent.size() < 4)
+        QVERIFY2(texts.contains(u"%1 unchanged files were not sent again."_s.arg(4 - sent.size()))
+                     || texts.contains(u"1 unchanged file was not sent again."_s),
+                 qPrintable(texts.join(u" | "_s)));
+    QCOMPARE(texts.constLast(), u"Upload Completed."_s);
+    // What is on the server is the page as it is now.
+    QCOMPARE(ReadFile(m_remote + u"/public_html/graphics/photo.jpg"_s), ReadFile(m_html + u"/graphics/Photo.JPG"_s));
+    QCOMPARE(ReadFile(m_remote + u"/public_html/backgrnd/back.gif"_s), kBack);
+    QCOMPARE(ReadFile(m_remote + u"/public_html/notes.txt"_s), kNotes);
+}
+
+void TestUpload::listingParsed_data()
+{
+    QTest::addColumn<B>("listing");
+    QTest::addColumn<QStringList>("files"); // name=size, sorted
+    QTest::newRow("MLSD") << B("type=cdir;perm=el; .\r\ntype=file;size=12;modify=20261212; a b.jpg\r\n"
+                               "type=dir;modify=1; graphics\r\nSize=7;Type=File; x.html\r\n")
+                          << QStringList{u"a b.jpg=12"_s, u"x.html=7"_s};
+    QTest::newRow("LIST") << B("drwxr-xr-x 2 u g 4096 Dec 12 10:00 graphics\r\n"
+                               "-rw-r--r-- 1 u g 3030 Dec 12 10:00 my photo.jpg\r\n"
+                               "lrwxrwxrwx 1 u g 5 Dec 12 10:00 link -> x\r\n"
+                               "-rw-r--r--    1 owner    group          20 Jan  1  2025 notes.txt\r\n")
+                          << QStringList{u"my photo.jpg=3030"_s, u"notes.txt=20"_s};
+    QTest::newRow("nothing to read") << B("total 0\r\ngarbage\r\n") << QStringList();
+}
+
+void TestUpload::listingParsed()
+{
+    QFETCH(B, listing);
+    QFETCH(QStringList, files);
+    const QHash<B, qint64> parsed = ParseListing(listing);
+    QStringList got;
+    for (auto it = parsed.cbegin(); it != parsed.cend(); ++it)
+        got.append(QString::fromLocal8Bit(it.key()) + u'=' + QString::number(it.value()));
+    got.sort();
+    QCOMPARE(got, files);
 }
 
 void TestUpload::directoriesAsWritten_data()

@@ -369,7 +369,12 @@ void TestFirstPage::fromTemplateToTheWeb()
         QVERIFY2(sent.contains(picture.toLocal8Bit()), qPrintable(picture));
     }
     QCOMPARE(arrived.value(u"family/graphics/cake.jpg"_s), ReadFile(shipped + u"/HTMLFiles/graphics/cake.jpg"_s));
-    QCOMPARE(FilesUnder(DataFolder::Path()), localBefore);
+    // Nothing here changed, but for the record of what arrived, which names every file sent.
+    QMap<QString, B> localAfter = FilesUnder(DataFolder::Path());
+    const B record = localAfter.take(u"uploads.record"_s);
+    QCOMPARE(localAfter, localBefore);
+    for (const QString &file : arrived.keys())
+        QVERIFY2(record.contains(file.mid(7).toLocal8Bit()), qPrintable(file));
 
     // Under the glass: the person's page; a click on it opens the page's web address.
     QCOMPARE(m_frmMain->MagnifierPosition(), 6);
