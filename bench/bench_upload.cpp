@@ -173,6 +173,52 @@ void BM_UploadSession(benchmark::State &state)
 }
 BENCHMARK(BM_UploadSession)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
+// The same site sent again unchanged: the record of the first upload lets the second one
+// skip every file the server still lists with the same size. Arg 0 times the first upload
+// (which writes the record), arg 1 the second.
+void BM_UploadAgain(benchmark::State &state)
+{
+    Setup &setup = Shared();
+    const bool again = state.range(0) == 1;
+    ServerInfo server;
+    server.Address = setup.Address();
+    server.UserName = "pavlet";
+    server.Password = "secret";
+    server.Directory = "public_html";
+    ReferencedFileList files;
+    CollectReferencedFiles(setup.Document(0), setup.Html, files);
+    const QString record = setup.Folder.filePath(QStringLiteral("uploads.record"));
+    const auto upload = [&](int *unchanged) {
+        SilentPrompter prompter;
+        UploadSession session(server, IspPreset{}, &prompter);
+        session.HtmlFolder = setup.Html;
+        session.DocumentFile = setup.Document(0);
+        session.Files = files;
+        session.RecordFile = record;
+        session.Run();
+        *unchanged = session.Unchanged();
+        return session.UploadSucceeded();
+    };
+    int unchanged = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        setup.EmptyRemote();
+        QFile::remove(record);
+        if (again && !upload(&unchanged)) {
+            state.SkipWithError("the first upload failed");
+            break;
+        }
+        state.ResumeTiming();
+        if (!upload(&unchanged)) {
+            state.SkipWithError("the upload failed");
+            break;
+        }
+    }
+    state.SetLabel(again ? "pictures, sent again unchanged" : "pictures, first upload");
+    state.counters["unchanged"] = double(unchanged);
+}
+BENCHMARK(BM_UploadAgain)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
 void BM_CurlTool(benchmark::State &state)
 {
     Setup &setup = Shared();

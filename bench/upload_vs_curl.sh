@@ -2,7 +2,7 @@
 # The upload (UploadSession on FtpClient) against curl's command-line tool, both sending
 # the same files to the same local pyftpdlib server: a page with 200 pictures of 50 KB,
 # and a page with one 100 MB file. The two take turns, RUNS times; prints the medians and
-# the ratio.
+# the ratio. Then the pictures' page sent a second time unchanged, against its first upload.
 #
 #   bench/upload_vs_curl.sh [RUNS]      (default 5; needs the bench build:
 #                                       cmake --preset bench && cmake --build --preset bench)
@@ -43,4 +43,12 @@ for key, name in cases:
     print("| %s | %.0f (%.0f–%.0f) | %.0f (%.0f–%.0f) | %.2f× | %.2f× |" % (
         name, m_ours, min(ours), max(ours), m_theirs, min(theirs), max(theirs), m_ours / m_theirs,
         min(ours) / min(theirs)))
+first, again = times.get(("BM_UploadAgain", "0")), times.get(("BM_UploadAgain", "1"))
+if first and again:
+    m_first, m_again = statistics.median(first), statistics.median(again)
+    print()
+    print("| The 200 pictures' page | first upload | sent again, unchanged | second as a share of the first |")
+    print("|---|---|---|---|")
+    print("| ms: median (fastest–slowest) | %.0f (%.0f–%.0f) | %.0f (%.0f–%.0f) | %.1f %% |" % (
+        m_first, min(first), max(first), m_again, min(again), max(again), 100 * m_again / m_first))
 PY

@@ -99,6 +99,8 @@ private Q_SLOTS:
 private:
     QString Data(const QString &name) const { return m_dir->filePath(QStringLiteral("data/") + name); }
     void WriteDocument(const QString &path, const B &title);
+    /** On View, "<!-- mine -->" typed at the end of the HTML, the alert answered Yes. */
+    void EditHtmlByHand();
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ScriptedPrompter> m_person;
@@ -136,6 +138,15 @@ void TestMainWindow::cleanup()
 void TestMainWindow::WriteDocument(const QString &path, const B &title)
 {
     QVERIFY(WriteDocumentFile(path, SamplePage(title), "[None]", {}));
+}
+
+void TestMainWindow::EditHtmlByHand()
+{
+    QVERIFY(m_frmMain->ShowRedPill(WorkStage::View));
+    QPlainTextEdit *memHTML = m_frmMain->ViewPanel()->memHTML();
+    memHTML->moveCursor(QTextCursor::End);
+    m_person->AnswerHtmlAlert(Answer::Yes);
+    QTest::keyClicks(memHTML, QStringLiteral("<!-- mine -->"));
 }
 
 void TestMainWindow::opensOnChoose()
@@ -311,11 +322,7 @@ void TestMainWindow::sendKeepsHandEditsAndViewShowsThem()
     const QString doc = DataFolder::SaveFolder() + QStringLiteral("/Index.pve");
     m_person->AnswerMessage(Answer::Ok);
     m_person->AnswerFile(doc);
-    QVERIFY(m_frmMain->ShowRedPill(WorkStage::View));
-    QPlainTextEdit *memHTML = m_frmMain->ViewPanel()->memHTML();
-    memHTML->moveCursor(QTextCursor::End);
-    m_person->AnswerHtmlAlert(Answer::Yes);
-    QTest::keyClicks(memHTML, QStringLiteral("<!-- mine -->"));
+    EditHtmlByHand();
     QVERIFY(m_frmMain->ShowRedPill(WorkStage::Send));
     QVERIFY(QFile::exists(doc));
     QVERIFY(QFile::exists(doc + QStringLiteral(".bmp")));
@@ -753,11 +760,7 @@ void TestMainWindow::handEditsAreGuardedOnEveryWayBack()
 {
     QFETCH(bool, styleFirst);
     QFETCH(int, target);
-    QVERIFY(m_frmMain->ShowRedPill(WorkStage::View));
-    QPlainTextEdit *memHTML = m_frmMain->ViewPanel()->memHTML();
-    memHTML->moveCursor(QTextCursor::End);
-    m_person->AnswerHtmlAlert(Answer::Yes);
-    QTest::keyClicks(memHTML, QStringLiteral("<!-- mine -->"));
+    EditHtmlByHand();
     if (styleFirst) {
         QListWidget *list = m_frmMain->ViewPanel()->lstStyles();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
@@ -776,11 +779,7 @@ void TestMainWindow::handEditsAreGuardedOnEveryWayBack()
 
 void TestMainWindow::viewClickedAgainKeepsHandEdits()
 {
-    QVERIFY(m_frmMain->ShowRedPill(WorkStage::View));
-    QPlainTextEdit *memHTML = m_frmMain->ViewPanel()->memHTML();
-    memHTML->moveCursor(QTextCursor::End);
-    m_person->AnswerHtmlAlert(Answer::Yes);
-    QTest::keyClicks(memHTML, QStringLiteral("<!-- mine -->"));
+    EditHtmlByHand();
     QVERIFY(m_frmMain->ShowRedPill(WorkStage::View));
     QVERIFY(m_frmMain->ViewPanel()->HtmlText().endsWith("<!-- mine -->"));
     QVERIFY(m_frmMain->ViewPanel()->HtmlEdited());
@@ -802,11 +801,7 @@ void TestMainWindow::handEditsAskedAboutBeforeTheyGo()
     const QString doc = DataFolder::SaveFolder() + QStringLiteral("/Club.pve");
     WriteDocument(doc, "Club");
     m_frmMain->Documents().DoTemplate(doc, true);
-    QVERIFY(m_frmMain->ShowRedPill(WorkStage::View));
-    QPlainTextEdit *memHTML = m_frmMain->ViewPanel()->memHTML();
-    memHTML->moveCursor(QTextCursor::End);
-    m_person->AnswerHtmlAlert(Answer::Yes);
-    QTest::keyClicks(memHTML, QStringLiteral("<!-- mine -->"));
+    EditHtmlByHand();
     QVERIFY(!m_frmMain->Page().Modified);
     const auto run = [&] {
         if (command == QLatin1String("new")) {
