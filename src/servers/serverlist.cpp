@@ -94,7 +94,9 @@ bool SaveServerList(const ServerList &list)
         if (!key.isEmpty())
             trusted.insert(server.Description, key);
     }
-    if (!reg.OpenProductKey(QString(), true))
+    // The whole list is put together in memory and written at once: a write that fails
+    // part-way (a full disk) leaves the old list whole instead of a part of the new one.
+    if (!reg.OpenProductKey(QString(), true) || !reg.HoldWrites())
         return false;
     reg.DeleteKey(kServers);
 
@@ -102,27 +104,25 @@ bool SaveServerList(const ServerList &list)
     for (const ServerInfo &server : list) {
         if (server.Description.isEmpty())
             continue;
-        if (!reg.OpenProductKey(KeyOf(server.Description), true))
-            return false;
-        ok &= reg.WriteString(QStringLiteral("Address"), server.Address);
-        ok &= reg.WriteString(QStringLiteral("Directory"), server.Directory);
-        ok &= reg.WriteString(QStringLiteral("UserName"), server.UserName);
-        ok &= reg.WriteString(QStringLiteral("Password"), ScramblePassword(server.Password));
-        ok &= reg.WriteString(QStringLiteral("URL"), server.URL);
-        ok &= reg.WriteString(QStringLiteral("ISP"), server.ISP);
-        ok &= reg.WriteInteger(QStringLiteral("FlatDir"), server.FlatDir ? 1 : 0);
+        const QString key = KeyOf(server.Description) + u'/';
+        ok &= reg.WriteString(key + QStringLiteral("Address"), server.Address);
+        ok &= reg.WriteString(key + QStringLiteral("Directory"), server.Directory);
+        ok &= reg.WriteString(key + QStringLiteral("UserName"), server.UserName);
+        ok &= reg.WriteString(key + QStringLiteral("Password"), ScramblePassword(server.Password));
+        ok &= reg.WriteString(key + QStringLiteral("URL"), server.URL);
+        ok &= reg.WriteString(key + QStringLiteral("ISP"), server.ISP);
+        ok &= reg.WriteInteger(key + QStringLiteral("FlatDir"), server.FlatDir ? 1 : 0);
         for (const Spare &spare : kSpares) {
             if (!(server.*spare.Field).isEmpty())
-                ok &= reg.WriteString(QLatin1String(spare.Name), server.*spare.Field);
+                ok &= reg.WriteString(key + QLatin1String(spare.Name), server.*spare.Field);
         }
         if (trusted.contains(server.Description))
-            ok &= reg.WriteString(kTrustedKey, TrustedKeyValue(server.Address, server.Protocol, trusted.value(server.Description)));
+            ok &= reg.WriteString(key + kTrustedKey,
+                                  TrustedKeyValue(server.Address, server.Protocol, trusted.value(server.Description)));
     }
-    if (!lastServer.isEmpty()) {
-        ok &= reg.OpenProductKey(kServers, true);
-        ok &= reg.WriteString(kLastServer, lastServer);
-    }
-    return ok;
+    if (!lastServer.isEmpty())
+        ok &= reg.WriteString(kServers + u'/' + kLastServer, lastServer);
+    return reg.CommitWrites() && ok;
 }
 
 QByteArray ReadTrustedKey(const QByteArray &description, const QByteArray &address, const QByteArray &protocol)

@@ -1,10 +1,13 @@
 #include "pavletreg.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <cstdio>
 
 namespace {
 
@@ -50,7 +53,10 @@ QByteArray DecodeValue(const QVariant &value)
 } // namespace
 
 TPavletReg::TPavletReg() = default;
-TPavletReg::~TPavletReg() = default;
+TPavletReg::~TPavletReg()
+{
+    CloseKey();
+}
 
 void TPavletReg::SetStoreFile(const QString &path)
 {
@@ -114,6 +120,10 @@ bool TPavletReg::OpenExistingKey(const QString &subKey)
 void TPavletReg::CloseKey()
 {
     m_settings.reset();
+    // A held change that was never committed is dropped, copy and all.
+    if (m_holding)
+        QFile::remove(m_heldFile);
+    m_holding = false;
     m_path.clear();
     m_open = false;
 }
@@ -174,8 +184,45 @@ int TPavletReg::ReadInteger(const QString &name) const
     return m_settings->value(Key(name)).toInt();
 }
 
+bool TPavletReg::HoldWrites()
+{
+    CloseKey();
+    const QString store = StoreFile();
+    if (!QFileInfo::exists(store))
+        return false;
+    m_heldFile = store + QStringLiteral(".new-") + QString::number(QCoreApplication::applicationPid());
+    QFile::remove(m_heldFile);
+    if (!QFile::copy(store, m_heldFile))
+        return false;
+    MakeOwnerOnly(m_heldFile);
+    m_settings = std::make_unique<QSettings>(m_heldFile, QSettings::IniFormat);
+    m_path.clear();
+    m_open = true;
+    m_holding = true;
+    return true;
+}
+
+bool TPavletReg::CommitWrites()
+{
+    if (!m_holding)
+        return m_open && Flush();
+    m_holding = false;
+    m_settings->sync();
+    bool ok = m_settings->status() == QSettings::NoError;
+    m_settings.reset();
+    m_open = false;
+    // rename() puts the complete copy in the store's place in one step.
+    if (ok)
+        ok = std::rename(QFile::encodeName(m_heldFile).constData(), QFile::encodeName(StoreFile()).constData()) == 0;
+    QFile::remove(m_heldFile);
+    m_heldFile.clear();
+    return ok;
+}
+
 bool TPavletReg::Flush()
 {
+    if (m_holding)
+        return m_settings->status() == QSettings::NoError;
     // A key deleted under us (the file removed) is not brought back by a write.
     if (!ProductKeyExists())
         return false;

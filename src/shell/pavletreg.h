@@ -57,6 +57,15 @@ public:
     bool WriteInteger(const QString &name, int value);
     bool DeleteKey(const QString &subKey);
     bool DeleteValue(const QString &name);
+    /**
+     * Opens the product key for a change made whole: the writes and deletions that follow
+     * go to a copy of the store, which replaces the store at CommitWrites only once it is
+     * complete. A change that fails part-way (a full disk) leaves the store as it was, also
+     * for every later reader in this run. False when the copy cannot be made.
+     */
+    bool HoldWrites();
+    /** Puts the held change in the store's place; false, the store as it was, when that failed. */
+    bool CommitWrites();
 
 private:
     QString Key(const QString &name) const;
@@ -65,4 +74,6 @@ private:
     std::unique_ptr<QSettings> m_settings;
     QString m_path; // the open sub-key below the product key, "" for the product key itself
     bool m_open = false;
+    bool m_holding = false;
+    QString m_heldFile; // the copy a held change goes to
 };

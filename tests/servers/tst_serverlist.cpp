@@ -1,8 +1,15 @@
 #include "servers/serverlist.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "shell/pavletreg.h"
 #include "shell/settings.h"
 
 #include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,6 +44,7 @@ class TestServerList : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void savedWholeOrNotAtAll();
     void init();
     void scramble_data();
     void scramble();
@@ -280,4 +288,37 @@ void TestServerList::buildUrl()
 }
 
 QTEST_GUILESS_MAIN(TestServerList)
+void TestServerList::savedWholeOrNotAtAll()
+{
+    // A disk that takes no more than a few kilobytes per file meets a long new list: the
+    // save fails and says so, and the old list is still there, every server of it.
+    const ServerList before{Server("Alpha"), Server("Beta"), Server("Gamma")};
+    QVERIFY(SaveServerList(before));
+    WriteSetting(Settings::LastServer, "Beta");
+    const QByteArray file = [] {
+        QFile f(TPavletReg::StoreFile());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ServerList longer;
+    for (int i = 0; i < 200; ++i)
+        longer.append(Server("Server " + B::number(i)));
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
+    rlimit limited = saved;
+    limited.rlim_cur = rlim_t(file.size() + 2048);
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &limited) == 0);
+    const bool written = SaveServerList(longer);
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &saved) == 0);
+    QVERIFY(!written);
+    QCOMPARE(LoadServerList(), before);
+    QCOMPARE(ReadSetting(Settings::LastServer), B("Beta"));
+    // No half-written copy is left beside the store, and a save that can be made still is.
+    const QFileInfo store(TPavletReg::StoreFile());
+    QCOMPARE(store.dir().entryList(QDir::Files), QStringList{store.fileName()});
+    QVERIFY(SaveServerList(longer));
+    QCOMPARE(LoadServerList().size(), 200);
+    QCOMPARE(store.dir().entryList(QDir::Files), QStringList{store.fileName()});
+}
+
 #include "tst_serverlist.moc"
