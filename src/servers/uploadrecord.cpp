@@ -42,12 +42,14 @@ bool UploadRecord::Load()
             continue;
         const QList<QByteArray> fields = line.split('\t');
         bool sized = false;
-        const qint64 size = fields.size() == 4 ? fields[2].toLongLong(&sized) : -1;
-        if (!sized || fields[3].size() != 64) {
+        const qint64 size = fields.size() >= 4 ? fields[2].toLongLong(&sized) : -1;
+        if (!sized || fields[3].size() != 64 || fields.size() > 5) {
             m_entries.clear(); // damaged: send everything rather than trust part of it
             return false;
         }
-        m_entries.insert(fields[0] + '\t' + fields[1], {size, fields[3]});
+        bool dated = false;
+        const qint64 modified = fields.size() == 5 ? fields[4].toLongLong(&dated) : -1;
+        m_entries.insert(fields[0] + '\t' + fields[1], {size, fields[3], dated ? modified : -1});
     }
     return true;
 }
@@ -59,7 +61,8 @@ bool UploadRecord::Save(QString *error) const
     QByteArray bytes = QByteArray(kHeader) + "\r\n";
     for (const QByteArray &key : std::as_const(keys)) {
         const Entry &entry = m_entries[key];
-        bytes += key + '\t' + QByteArray::number(entry.Size) + '\t' + entry.Sha256 + "\r\n";
+        bytes += key + '\t' + QByteArray::number(entry.Size) + '\t' + entry.Sha256 + '\t'
+                 + QByteArray::number(entry.Modified) + "\r\n";
     }
     QSaveFile file(m_file);
     if (m_file.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
@@ -77,7 +80,17 @@ bool UploadRecord::Unchanged(const QByteArray &server, const QByteArray &path, q
     return it != m_entries.cend() && it->Size == size && it->Sha256 == sha256;
 }
 
-void UploadRecord::Arrived(const QByteArray &server, const QByteArray &path, qint64 size, const QByteArray &sha256)
+QByteArray UploadRecord::KnownSha256(const QByteArray &server, const QByteArray &path, qint64 size,
+                                     qint64 modified) const
 {
-    m_entries.insert(server + '\t' + Encoded(path), {size, sha256});
+    const auto it = m_entries.constFind(server + '\t' + Encoded(path));
+    if (it == m_entries.cend() || it->Size != size || it->Modified < 0 || it->Modified != modified)
+        return {};
+    return it->Sha256;
+}
+
+void UploadRecord::Arrived(const QByteArray &server, const QByteArray &path, qint64 size, const QByteArray &sha256,
+                           qint64 modified)
+{
+    m_entries.insert(server + '\t' + Encoded(path), {size, sha256, modified});
 }

@@ -23,8 +23,14 @@ public:
 
     /** Whether `path` (as sent, in `server`'s folder) arrived before with exactly this content. */
     bool Unchanged(const QByteArray &server, const QByteArray &path, qint64 size, const QByteArray &sha256) const;
-    /** Notes a file that has arrived. */
-    void Arrived(const QByteArray &server, const QByteArray &path, qint64 size, const QByteArray &sha256);
+    /**
+     * The SHA-256 recorded for `path` when the local file it was sent from still has the
+     * size and modification time it had then; empty otherwise, and the file must be read.
+     */
+    QByteArray KnownSha256(const QByteArray &server, const QByteArray &path, qint64 size, qint64 modified) const;
+    /** Notes a file that has arrived, with the modification time of the local file sent. */
+    void Arrived(const QByteArray &server, const QByteArray &path, qint64 size, const QByteArray &sha256,
+                 qint64 modified = -1);
 
     /** The key of a server and its remote folder: protocol, user, address and directory. */
     static QByteArray ServerKey(const QByteArray &protocol, const QByteArray &user, const QByteArray &address,
@@ -34,7 +40,8 @@ private:
     struct Entry
     {
         qint64 Size = -1;
-        QByteArray Sha256; // hexadecimal
+        QByteArray Sha256;   // hexadecimal
+        qint64 Modified = -1; // of the local file sent, in ms since 1970; -1 when not known
     };
     QString m_file;
     QHash<QByteArray, Entry> m_entries; // "server key" TAB "path"

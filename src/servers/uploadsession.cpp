@@ -9,8 +9,10 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 #include <QTemporaryFile>
 
 namespace {
@@ -246,11 +248,22 @@ bool UploadSession::SendFiles()
         QSaveFile copy(sendFile);
         if (!copy.open(QIODevice::WriteOnly) || copy.write(html) != html.size() || !copy.commit())
             sendFile.clear();
-    } else if (!m_cancelled) {
-        m_ftp.MakeDirectory("graphics");
-        if (!m_cancelled)
-            m_ftp.MakeDirectory("backgrnd");
-        m_ftp.ErrorCode = 0;
+    }
+    // The picture folders are made before anything is sent; when earlier uploads are on
+    // record, only a folder that a file is about to go into is (most often none).
+    const bool recorded = !RecordFile.isEmpty() && !SendAll && QFileInfo::exists(RecordFile);
+    QSet<QByteArray> foldersMade;
+    const auto makeFolder = [&](const QByteArray &folder) {
+        if (m_server.FlatDir || m_cancelled || folder.isEmpty() || foldersMade.contains(folder))
+            return;
+        foldersMade.insert(folder);
+        const int before = m_ftp.ErrorCode;
+        m_ftp.MakeDirectory(folder);
+        m_ftp.ErrorCode = before;
+    };
+    if (!recorded) {
+        makeFolder("graphics");
+        makeFolder("backgrnd");
     }
 
     // The banner goes into a copy that is sent, so that the page itself stays as it is and
@@ -274,16 +287,24 @@ bool UploadSession::SendFiles()
     QHash<QByteArray, QHash<QByteArray, qint64>> listings; // folder -> name -> size
     const bool incremental = !RecordFile.isEmpty() && !SendAll && record.Load();
     const auto sendOrSkip = [&](const QString &local, const QByteArray &remote) {
-        QFile file(local);
+        // A file not touched since it was last sent keeps the hash recorded then; any
+        // other is read.
         QByteArray sha;
         qint64 size = -1;
-        if (!RecordFile.isEmpty() && file.open(QIODevice::ReadOnly)) {
-            QCryptographicHash hash(QCryptographicHash::Sha256);
-            if (hash.addData(&file)) {
-                sha = hash.result().toHex();
+        qint64 modified = -1;
+        if (!RecordFile.isEmpty()) {
+            const QFileInfo info(local);
+            size = info.size();
+            modified = info.lastModified().toMSecsSinceEpoch();
+            if (incremental)
+                sha = record.KnownSha256(serverKey, remote, size, modified);
+            QFile file(local);
+            if (sha.isEmpty() && file.open(QIODevice::ReadOnly)) {
+                QCryptographicHash hash(QCryptographicHash::Sha256);
+                if (hash.addData(&file))
+                    sha = hash.result().toHex();
                 size = file.size();
             }
-            file.close();
         }
         if (incremental && !sha.isEmpty() && record.Unchanged(serverKey, remote, size, sha)) {
             const qsizetype slash = remote.lastIndexOf('/');
@@ -299,9 +320,12 @@ bool UploadSession::SendFiles()
                 return true;
             }
         }
+        const qsizetype slash = remote.lastIndexOf('/');
+        if (slash > 0)
+            makeFolder(remote.left(slash));
         const bool arrived = StoreFile(local, remote);
         if (arrived && !sha.isEmpty())
-            record.Arrived(serverKey, remote, size, sha);
+            record.Arrived(serverKey, remote, size, sha, modified);
         return arrived;
     };
 

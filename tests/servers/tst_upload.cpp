@@ -185,7 +185,7 @@ void TestUpload::sendsPageAndPictures()
     QCOMPARE(ReadFile(m_remote + u"/public_html/mypage.html"_s), kPage);
     QCOMPARE(ReadFile(m_remote + u"/public_html/notes.txt"_s), kNotes);
     QCOMPARE(ReadFile(m_remote + u"/public_html/graphics/photo.jpg"_s), kPhoto);
-    QCOMPARE(ReadFile(m_remote + u"/public_html/backgrnd/back.gif"_s), kBack);
+    QCOMPARE(ReadFile(m_remote + u"/public_html/backgrnd/back.gif"_s), ReadFile(m_html + u"/backgrnd/back.gif"_s));
     // Files outside the HTML folder stay at home.
     QCOMPARE(session->Skipped(), (QStringList{u"../private.txt"_s, m_dir->filePath(u"private.txt"_s)}));
     QCOMPARE(range.constLast().constFirst().toInt(), 4);
@@ -355,6 +355,7 @@ void TestUpload::onlyWhatChangedIsSent_data()
     const QStringList every{u"mypage.html"_s, u"photo.jpg"_s, u"back.gif"_s, u"notes.txt"_s};
     QTest::newRow("nothing changed") << QString() << QString() << false << QStringList();
     QTest::newRow("a picture changed") << u"picture"_s << QString() << false << QStringList{u"photo.jpg"_s};
+    QTest::newRow("same size, other content") << u"same size"_s << QString() << false << QStringList{u"back.gif"_s};
     QTest::newRow("deleted on the server") << u"remote"_s << QString() << false << QStringList{u"back.gif"_s};
     QTest::newRow("cut short on the server") << u"shorter"_s << QString() << false << QStringList{u"notes.txt"_s};
     QTest::newRow("listing refused") << QString() << u"nolist:"_s << false << every;
@@ -381,6 +382,8 @@ void TestUpload::onlyWhatChangedIsSent()
     }
     if (change == u"picture"_s)
         WriteFile(m_html + u"/graphics/Photo.JPG"_s, kPhoto + "more");
+    else if (change == u"same size"_s)
+        WriteFile(m_html + u"/backgrnd/back.gif"_s, B(kBack).replace("back", "BACK"));
     else if (change == u"remote"_s)
         QVERIFY(QFile::remove(m_remote + u"/public_html/backgrnd/back.gif"_s));
     else if (change == u"shorter"_s)
@@ -411,7 +414,7 @@ void TestUpload::onlyWhatChangedIsSent()
     QCOMPARE(texts.constLast(), u"Upload Completed."_s);
     // What is on the server is the page as it is now.
     QCOMPARE(ReadFile(m_remote + u"/public_html/graphics/photo.jpg"_s), ReadFile(m_html + u"/graphics/Photo.JPG"_s));
-    QCOMPARE(ReadFile(m_remote + u"/public_html/backgrnd/back.gif"_s), kBack);
+    QCOMPARE(ReadFile(m_remote + u"/public_html/backgrnd/back.gif"_s), ReadFile(m_html + u"/backgrnd/back.gif"_s));
     QCOMPARE(ReadFile(m_remote + u"/public_html/notes.txt"_s), kNotes);
 }
 
@@ -606,7 +609,7 @@ void TestUpload::ftpsTrustsKeyOnce()
         QCOMPARE(ReadFile(m_remote + u"/public_html/mypage.html"_s), kPage);
         QCOMPARE(ReadFile(m_remote + u"/public_html/notes.txt"_s), kNotes);
         QCOMPARE(ReadFile(m_remote + u"/public_html/graphics/photo.jpg"_s), kPhoto);
-        QCOMPARE(ReadFile(m_remote + u"/public_html/backgrnd/back.gif"_s), kBack);
+        QCOMPARE(ReadFile(m_remote + u"/public_html/backgrnd/back.gif"_s), ReadFile(m_html + u"/backgrnd/back.gif"_s));
 
         // The next upload asks nothing.
         Session(server)->Run();
