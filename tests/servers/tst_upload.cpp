@@ -77,6 +77,7 @@ private Q_SLOTS:
     void failures();
     void cancelEndsStalledServer();
     void goodbyeToASilentServer();
+    void aStalledFileDoesNotDisturbTheNext();
     void onlyWhatChangedIsSent_data();
     void onlyWhatChangedIsSent();
     void listingParsed_data();
@@ -344,6 +345,25 @@ void TestUpload::goodbyeToASilentServer()
     QVERIFY(!session->Cancelled());
     QCOMPARE(m_prompter.Messages(), QStringList());
     QTRY_VERIFY(ftp.Output().contains("STALLED"));
+}
+
+void TestUpload::aStalledFileDoesNotDisturbTheNext()
+{
+    // The server never answers the STOR of one picture. That file fails when the wait runs
+    // out; its late answer must not be taken for the next file's, which arrive whole.
+    TestFtpServer ftp(m_remote, u"stall:photo.jpg"_s);
+    UploadSession *session = Session(Server(ftp));
+    session->Ftp().ResponseTimeout = 2;
+    session->Ftp().StallTimeout = 2;
+    m_prompter.AnswerMessage(Answer::Ok);
+    session->Run();
+    QVERIFY(!session->UploadSucceeded());
+    QCOMPARE(session->Failed().size(), 1);
+    QVERIFY2(session->Failed().front().startsWith(u"graphics/photo.jpg: the server stopped answering."_s),
+             qPrintable(session->Failed().front()));
+    QCOMPARE(ReadFile(m_remote + u"/public_html/backgrnd/back.gif"_s), kBack);
+    QCOMPARE(ReadFile(m_remote + u"/public_html/notes.txt"_s), kNotes);
+    QCOMPARE(ReadFile(m_remote + u"/public_html/mypage.html"_s), kPage);
 }
 
 void TestUpload::onlyWhatChangedIsSent_data()
@@ -675,6 +695,16 @@ void TestUpload::sftpTrustsKeyOnce()
     Session(server)->Run();
     QVERIFY(m_session->UploadSucceeded());
     QCOMPARE(m_prompter.Log.size(), 1);
+
+    // A directory written from the root, with levels that are not there yet, is used as
+    // written over SFTP as over FTP.
+    ServerInfo rooted = server;
+    rooted.Directory = (home + u"/site/www"_s).toLocal8Bit();
+    Session(rooted)->Run();
+    QVERIFY2(m_session->UploadSucceeded(), qPrintable(m_session->Failed().join(u'\n') + m_session->Ftp().ErrorText));
+    QCOMPARE(ReadFile(home + u"/site/www/mypage.html"_s), kPage);
+    QCOMPARE(ReadFile(home + u"/site/www/graphics/photo.jpg"_s), kPhoto);
+    QDir(home + u"/site"_s).removeRecursively();
     server.Password = "wrong";
     m_prompter.AnswerMessage(Answer::Ok);
     Session(server)->Run();
