@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+
+#include <csignal>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -106,6 +109,38 @@ public:
     }
 
     QString Log() { return QString::fromLocal8Bit(m_sshd.readAll()); }
+
+    /**
+     * Sends `signal` to every process sshd started for its connections (not to sshd itself):
+     * SIGSTOP makes the server stop answering in the middle of a session, SIGCONT wakes it.
+     */
+    void SignalSessions(int signal) const
+    {
+        QSet<qint64> tree{m_sshd.processId()};
+        bool grew = true;
+        while (grew) {
+            grew = false;
+            for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+                bool number = false;
+                const qint64 pid = entry.toLongLong(&number);
+                if (!number || tree.contains(pid))
+                    continue;
+                QFile stat(QStringLiteral("/proc/") + entry + QStringLiteral("/stat"));
+                if (!stat.open(QIODevice::ReadOnly))
+                    continue;
+                const QByteArray line = stat.readAll();
+                // "pid (name) state ppid ...": the name may hold blanks, so read after its ')'.
+                const QList<QByteArray> rest = line.mid(line.lastIndexOf(')') + 2).split(' ');
+                if (rest.size() > 1 && tree.contains(rest[1].toLongLong())) {
+                    tree.insert(pid);
+                    grew = true;
+                }
+            }
+        }
+        tree.remove(m_sshd.processId());
+        for (const qint64 pid : std::as_const(tree))
+            ::kill(pid_t(pid), signal);
+    }
 
     int Port = 0;
     QByteArray User;

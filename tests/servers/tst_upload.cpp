@@ -705,6 +705,23 @@ void TestUpload::sftpTrustsKeyOnce()
     QCOMPARE(ReadFile(home + u"/site/www/mypage.html"_s), kPage);
     QCOMPARE(ReadFile(home + u"/site/www/graphics/photo.jpg"_s), kPhoto);
     QDir(home + u"/site"_s).removeRecursively();
+
+    // The server stops answering in the middle of the session: the wait ends when nothing
+    // has moved for the stall time, as over FTP. The connection is then dropped, so the
+    // upload either goes on over a new one or says why it failed; it never hangs.
+    Session(server);
+    m_session->Ftp().StallTimeout = 2;
+    m_session->Ftp().ResponseTimeout = 2;
+    QObject::connect(m_session.get(), &UploadSession::StatusChanged, m_session.get(), [&ssh](const QString &text) {
+        if (text == u"Uploading files to Web Server..."_s)
+            ssh.SignalSessions(SIGSTOP);
+    });
+    m_prompter.AnswerMessage(Answer::Ok);
+    m_session->Run();
+    ssh.SignalSessions(SIGCONT);
+    QVERIFY2(m_session->UploadSucceeded() || m_session->Failed().value(0).contains(u"the server stopped answering"_s),
+             qPrintable(m_session->Failed().join(u'\n')));
+    m_prompter = ScriptedPrompter();
     server.Password = "wrong";
     m_prompter.AnswerMessage(Answer::Ok);
     Session(server)->Run();
