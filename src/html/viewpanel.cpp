@@ -89,6 +89,16 @@ TViewPanel::TViewPanel(QWidget *parent)
         if (!m_stylesQuiet && row >= 0)
             lstStylesClick();
     });
+    // A click on the style already chosen puts its BODY tag in again, where a hand edit
+    // changed it; a click that changes the row is handled above.
+    connect(m_lstStyles, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        const int row = m_lstStyles->row(item);
+        if (m_stylesQuiet || !m_styles || row != SelectedStyle())
+            return;
+        const QByteArray html = HtmlText();
+        if (ApplyBodyTag(html, BodyTagFor(*m_styles, row)) != html)
+            lstStylesClick();
+    });
     auto *btnEditStyle = new QPushButton(Text(5057), this);
     btnEditStyle->setObjectName(QStringLiteral("btnEditStyle"));
     connect(btnEditStyle, &QPushButton::clicked, this, &TViewPanel::EditStylesRequested);

@@ -423,7 +423,8 @@ void TfrmMain::ChangeState(WorkStage stage)
         m_stages->setCurrentWidget(m_pnlSend);
         m_pnlSend->ShowUploadPage(true);
         m_pnlSend->SetLogo(m_page.ShowLogo);
-        m_pnlSend->FillServerBox(m_servers, ReadSetting(Settings::LastServer));
+        // A missing last server is none, not a server called "ERROR".
+        m_pnlSend->FillServerBox(m_servers, StoredSetting(Settings::LastServer).value_or(QByteArray()));
         m_documents->CollectReferencedFiles();
         UploadFilesChanged();
         m_pnlSend->StartFlashing();
@@ -673,7 +674,8 @@ void TfrmMain::spdEditWWWClick()
         if (frmServerWizard.Saved())
             m_servers = frmServerWizard.WorkingList(); // the store holds it already
     }
-    m_pnlSend->FillServerBox(m_servers, ReadSetting(Settings::LastServer));
+    // A missing last server is none, not a server called "ERROR".
+    m_pnlSend->FillServerBox(m_servers, StoredSetting(Settings::LastServer).value_or(QByteArray()));
 }
 
 void TfrmMain::btnEditStyleClick()

@@ -10,6 +10,14 @@ QByteArray ReadSetting(const QString &section, const QString &name)
     return reg.ReadString(name);
 }
 
+std::optional<QByteArray> StoredSetting(const SettingKey &key)
+{
+    TPavletReg reg;
+    if (!reg.OpenExistingKey(QLatin1String(key.Section)) || !reg.ValueExists(QLatin1String(key.Name)))
+        return std::nullopt;
+    return reg.ReadString(QLatin1String(key.Name));
+}
+
 QByteArray ReadSetting(const SettingKey &key)
 {
     return ReadSetting(QLatin1String(key.Section), QLatin1String(key.Name));

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 /** Where a setting lives: a section below the product key and a value name in it. */
 struct SettingKey
 {
@@ -31,6 +33,8 @@ inline constexpr char SettingMissing[] = "ERROR";
  */
 QByteArray ReadSetting(const QString &section, const QString &name);
 QByteArray ReadSetting(const SettingKey &key);
+/** The value, or nothing when it is not stored: a stored "ERROR" is told apart from none. */
+std::optional<QByteArray> StoredSetting(const SettingKey &key);
 
 /**
  * Writes a value, creating the section when needed. Writes nothing when the product key

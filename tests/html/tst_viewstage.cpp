@@ -53,6 +53,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void alertOnceForTheHandEdits();
+    void clickingTheChosenStyleAgainPutsItBack();
     void alertAnsweredNoTakesTheEditBack();
     void alertSwitchedOffForGood();
     void stylesRewriteTheBodyTag();
@@ -154,6 +155,25 @@ void TestViewStage::alertOnceForTheHandEdits()
     Type(QStringLiteral("b"));
     QCOMPARE(m_person->AlertsShown(), 1);
     QCOMPARE(ReadSetting(Settings::ShowHTMLWarning), B(SettingMissing));
+}
+
+void TestViewStage::clickingTheChosenStyleAgainPutsItBack()
+{
+    ToView();
+    ClickStyle(1);
+    const B styled = m_view->HtmlText();
+    // The BODY tag changed by hand, then the same style clicked again.
+    QPlainTextEdit *memHTML = m_view->memHTML();
+    const qsizetype at = memHTML->toPlainText().indexOf(QStringLiteral("<BODY"));
+    QVERIFY(at >= 0);
+    QTextCursor cursor(memHTML->document());
+    cursor.setPosition(int(at + 5));
+    memHTML->setTextCursor(cursor);
+    m_person->AnswerHtmlAlert(Answer::Yes);
+    QTest::keyClicks(memHTML, QStringLiteral(" CLASS=mine"));
+    QVERIFY(m_view->HtmlText().contains("<BODY CLASS=mine"));
+    ClickStyle(1);
+    QCOMPARE(m_view->HtmlText(), styled);
 }
 
 void TestViewStage::alertAnsweredNoTakesTheEditBack()

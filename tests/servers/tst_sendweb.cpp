@@ -62,6 +62,7 @@ class TestSendWeb : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void noLastServerIsNoServerCalledError();
     void initTestCase();
     void init();
     void cleanup();
@@ -464,6 +465,30 @@ void TestSendWeb::logoBoxFollowsThePage()
     QCOMPARE(m_frmMain->CurrentStage(), WorkStage::Build);
     QVERIFY(Panel()->chkLogo()->isChecked());
     QVERIFY(m_frmMain->Page().ShowLogo);
+}
+
+void TestSendWeb::noLastServerIsNoServerCalledError()
+{
+    // No server was chosen yet: the text a missing setting reads as must not pick the
+    // server that happens to have that name.
+    ServerInfo first;
+    first.Description = "Alpha";
+    first.Address = "alpha.example";
+    ServerInfo named = first;
+    named.Description = "ERROR";
+    QVERIFY(SaveServerList({first, named}));
+    m_frmMain = std::make_unique<TfrmMain>(m_person.get());
+    m_frmMain->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_frmMain.get()));
+    m_person->AnswerMessage(Answer::Ok);
+    m_person->AnswerFile(DataFolder::SaveFolder() + u"/Mine.pve"_s);
+    QVERIFY(m_frmMain->ShowRedPill(WorkStage::Send));
+    QCOMPARE(Panel()->cmbServers()->currentText(), u"Alpha"_s);
+    // Chosen once, it is the one chosen the next time.
+    WriteSetting(Settings::LastServer, "ERROR");
+    QVERIFY(m_frmMain->ShowRedPill(WorkStage::View));
+    QVERIFY(m_frmMain->ShowRedPill(WorkStage::Send));
+    QCOMPARE(Panel()->cmbServers()->currentText(), u"ERROR"_s);
 }
 
 QTEST_MAIN(TestSendWeb)
