@@ -54,6 +54,7 @@
 #include <QMouseEvent>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTabWidget>
 
@@ -497,6 +498,15 @@ bool TfrmMain::HtmlHandEdited() const
 
 void TfrmMain::showEvent(QShowEvent *event)
 {
+    // The window opens centred on its screen, once; where the person moves it, it stays.
+    if (!m_centred && !event->spontaneous()) {
+        m_centred = true;
+        if (const QScreen *screen = this->screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
     QMainWindow::showEvent(event);
     if (m_commandLineDocument.isEmpty())
         return;

@@ -148,6 +148,7 @@ private:
     bool m_templateOpening = false;
     /** The return to Choose after a hand-off: the editor has the page, no hand edit is lost. */
     bool m_handingOff = false;
+    bool m_centred = false;
     bool m_editorPresent = false;
     std::unique_ptr<EditorPlugin> m_editorPlugin;
     QString m_commandLineDocument;

@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -155,6 +156,10 @@ void TestMainWindow::opensOnChoose()
     QCOMPARE(m_frmMain->centralWidget()->size(), TfrmMain::ClientSize);
     QCOMPARE(m_frmMain->CurrentStage(), WorkStage::Choose);
     QVERIFY(m_frmMain->ChoosePanel()->isVisible());
+    // Centred on the screen.
+    const QPoint middle = m_frmMain->screen()->availableGeometry().center();
+    QVERIFY2((m_frmMain->frameGeometry().center() - middle).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1,%2").arg(m_frmMain->frameGeometry().center().x()).arg(m_frmMain->frameGeometry().center().y())));
     QVERIFY(QDir(DataFolder::GraphicsFolder()).exists());
     QCOMPARE(ReadSetting(Settings::PlaySounds), B("Yes"));
 }
