@@ -369,11 +369,21 @@ bool DocumentCommands::Rename(const PageFileEntry &entry)
     }
     if (caption == oldCaption || !QFileInfo::exists(entry.Path))
         return false;
-    const QString target = JoinPath(QFileInfo(entry.Path).absolutePath(), caption + ExtensionOf(FileNameOf(entry.Path)));
-    if (QFileInfo::exists(target) || !QFile::rename(entry.Path, target)) {
+    const QString folder = QFileInfo(entry.Path).absolutePath();
+    const QString target = JoinPath(folder, caption + ExtensionOf(FileNameOf(entry.Path)));
+    QFile file(entry.Path);
+    const bool taken = QFileInfo::exists(target);
+    if (taken || !file.rename(target)) {
+        // The reason that applies, in words, with the system's own where it has one.
+        QString why;
+        if (taken)
+            why = QStringLiteral("a file of that name is already there.");
+        else if (!QFileInfo(folder).isWritable())
+            why = QStringLiteral("the folder it is in cannot be written.");
+        else
+            why = QStringLiteral("that name cannot be used for a file (%1).").arg(file.errorString());
         m_prompter.Message(MessageKind::Warning,
-                           QStringLiteral("\"%1\" cannot be renamed to \"%2\": a file of that name is already there.")
-                               .arg(oldCaption, caption),
+                           QStringLiteral("\"%1\" cannot be renamed to \"%2\": ").arg(oldCaption, caption) + why,
                            MessageButtons::Ok);
         m_view.FilesChanged();
         return false;

@@ -437,6 +437,8 @@ void TestMainWindow::renameRefusals_data()
     QTest::newRow("a colon") << QStringLiteral("c:x") << true;
     QTest::newRow("blanks only") << QStringLiteral("   ") << false;
     QTest::newRow("the same name") << QStringLiteral("Old") << false;
+    QTest::newRow("a name taken") << QStringLiteral("Taken") << true;
+    QTest::newRow("a name too long for a file") << QString(300, u'x') << true;
 }
 
 void TestMainWindow::renameRefusals()
@@ -445,15 +447,26 @@ void TestMainWindow::renameRefusals()
     QFETCH(bool, warned);
     const QString doc = DataFolder::SaveFolder() + QStringLiteral("/Old.pve");
     WriteDocument(doc, "Old");
+    const bool taken = caption == QLatin1String("Taken");
+    if (taken)
+        WriteDocument(DataFolder::SaveFolder() + QStringLiteral("/Taken.pve"), "Taken");
     m_person->AnswerRename(caption);
     if (warned)
         m_person->AnswerMessage(Answer::Ok);
     QVERIFY(!m_frmMain->Documents().Rename({QStringLiteral("Old"), doc, true}));
     QVERIFY(QFile::exists(doc));
-    QCOMPARE(QDir(DataFolder::SaveFolder()).entryList(QDir::Files).size(), 1);
+    QCOMPARE(QDir(DataFolder::SaveFolder()).entryList(QDir::Files).size(), taken ? 2 : 1);
     QCOMPARE(m_person->Messages().size(), warned ? 1 : 0);
-    if (warned)
-        QVERIFY(m_person->Messages().front().startsWith(QStringLiteral("A Web Page name cannot contain")));
+    if (!warned)
+        return;
+    // Each refusal gives the reason that applies.
+    const QString said = m_person->Messages().front();
+    if (taken)
+        QVERIFY2(said.endsWith(QStringLiteral("a file of that name is already there.")), qPrintable(said));
+    else if (caption.size() > 100)
+        QVERIFY2(said.contains(QStringLiteral("that name cannot be used for a file")), qPrintable(said));
+    else
+        QVERIFY(said.startsWith(QStringLiteral("A Web Page name cannot contain")));
 }
 
 void TestMainWindow::saveAdviceAndSoundsSwitch()
