@@ -532,6 +532,7 @@ void TfrmServerWizard::NextButtClick()
         m_txtAddress->setReadOnly(false);
         for (QWidget *login : std::initializer_list<QWidget *>{m_lblLogin, m_lblPassword, m_txtLogin, m_txtPassword})
             login->setEnabled(true);
+        findChild<QPushButton *>(QStringLiteral("butAdvanced"))->setEnabled(true);
         SetPrompts(m_cmbServerType->currentText() == QLatin1String(kGeoCitiesEntry));
         ServerInfo &record = Current();
         if (const IspPreset *preset = ChosenPreset()) {
@@ -546,6 +547,8 @@ void TfrmServerWizard::NextButtClick()
                 for (QWidget *login :
                      std::initializer_list<QWidget *>{m_lblLogin, m_lblPassword, m_txtLogin, m_txtPassword})
                     login->setEnabled(false);
+                // Such a provider decides everything the Advanced page holds: it is not offered.
+                findChild<QPushButton *>(QStringLiteral("butAdvanced"))->setEnabled(false);
             }
             if (GeoCitiesChosen()) {
                 // The advanced boxes hold the neighbourhood and the number, not the directory and URL.
@@ -599,6 +602,8 @@ void TfrmServerWizard::BackButtClick()
 
 void TfrmServerWizard::butAdvancedClick()
 {
+    if (const IspPreset *preset = ChosenPreset(); preset && !preset->Login)
+        return;
     // The Advanced page is where the directory is put right: it is checked on Finish.
     if (!CheckFields(false))
         return;

@@ -391,17 +391,17 @@ void TestServerWizard::presetWithoutLogin()
     Click("NextButt");
     QVERIFY(!Find<QLineEdit>("txtLogin")->isEnabled());
     QVERIFY(!Find<QLineEdit>("txtPassword")->isEnabled());
-    // No login is needed, so none is asked for.
-    Click("butAdvanced");
-    QCOMPARE(Page(), QStringLiteral("tab3"));
-    QVERIFY(Find<QCheckBox>("chkDir")->isChecked());
+    // No login is needed, so none is asked for; the provider decides everything the
+    // Advanced page holds, so that page is not offered.
+    QVERIFY(!Find<QPushButton>("butAdvanced")->isEnabled());
+    QCOMPARE(Page(), QStringLiteral("tab2"));
     // Back on the provider page with "Common", the address and login can be typed again.
-    Click("BackButt");
     Click("BackButt");
     ChooseIsp(QStringLiteral("Common"));
     Click("NextButt");
     QVERIFY(!Find<QLineEdit>("txtAddress")->isReadOnly());
     QVERIFY(Find<QLineEdit>("txtLogin")->isEnabled());
+    QVERIFY(Find<QPushButton>("butAdvanced")->isEnabled());
 }
 
 void TestServerWizard::badDetailsAreRefused_data()
