@@ -394,7 +394,10 @@ void TBlockPanels::AddTitleRow(WebBlockKind kind, QWidget *title, const QString 
         button->setFocusPolicy(Qt::StrongFocus);
         button->setFixedSize(kButtonSize);
         button->setIcon(icon);
-        button->setToolTip(HintWithKey(hint, key));
+        // The hint is the string table's text as it stands; the key is told where a person
+        // who looks further finds it: the what's-this text and the help topic.
+        button->setToolTip(Caption(hint));
+        button->setWhatsThis(HintWithKey(hint, key));
         button->setProperty("hintSuffix", HintWithKey(hint, key).mid(Caption(hint).size()));
         button->setAccessibleName(Caption(hint));
         button->setProperty(kWhatsThisContext, whatsThis);

@@ -235,8 +235,12 @@ void TfrmMain::StringEmUp()
         const QString name = QLatin1String(entry.Control);
         const QString text = Text(entry.StringId);
         if (entry.Hint) {
-            if (auto *widget = findChild<QWidget *>(name))
-                widget->setToolTip(text + widget->property("hintSuffix").toString());
+            if (auto *widget = findChild<QWidget *>(name)) {
+                widget->setToolTip(text);
+                const QString suffix = widget->property("hintSuffix").toString();
+                if (!suffix.isEmpty())
+                    widget->setWhatsThis(text + suffix);
+            }
             continue;
         }
         if (auto *action = findChild<QAction *>(name)) {

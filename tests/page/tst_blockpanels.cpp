@@ -622,8 +622,9 @@ void TestBlockPanels::keyboardShortcuts()
     const BlockAlign values[] = {BlockAlign::Left, BlockAlign::Center, BlockAlign::Right};
     for (int which = 0; which < 3; ++which) {
         QToolButton *button = Button(prefix + kAlignSuffixes[which]);
-        QVERIFY2(button->toolTip().contains(QKeySequence(keys[which]).toString(QKeySequence::NativeText)),
-                 qPrintable(button->toolTip()));
+        QVERIFY2(button->whatsThis().contains(QKeySequence(keys[which]).toString(QKeySequence::NativeText)),
+                 qPrintable(button->whatsThis()));
+        QVERIFY2(!button->toolTip().contains(u'('), qPrintable(button->toolTip()));
         QTest::keyClick(box, letters[which], Qt::ControlModifier);
         QVERIFY(button->isChecked());
         QCOMPARE(block.Align(), values[which]);

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QAction>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
@@ -196,7 +197,10 @@ void TestMainWindow::captionsFromTheStringTable()
     QVERIFY(m_frmMain->ShowRedPill(WorkStage::View));
     QCOMPARE(m_frmMain->findChild<QWidget *>(QStringLiteral("imgView"))->toolTip(), QString::fromLocal8Bit(LoadStr(5059)));
     // The e-mail panel's buttons read like the others.
-    QCOMPARE(m_frmMain->findChild<QWidget *>(QStringLiteral("spdEmailLeft"))->toolTip(), QStringLiteral("Align Left (Ctrl+L)"));
+    // The hints are the string table's texts as they stand; the keys are in the what's-this text.
+    QCOMPARE(m_frmMain->findChild<QWidget *>(QStringLiteral("spdEmailLeft"))->toolTip(), QStringLiteral("Align Left"));
+    QCOMPARE(m_frmMain->findChild<QWidget *>(QStringLiteral("spdEmailLeft"))->whatsThis(),
+             QStringLiteral("Align Left (%1)").arg(QKeySequence(QStringLiteral("Ctrl+L")).toString(QKeySequence::NativeText)));
     QCOMPARE(m_frmMain->findChild<QWidget *>(QStringLiteral("memHTML"))->property("helpContext").toInt(), 32);
     QCOMPARE(m_frmMain->findChild<QWidget *>(QStringLiteral("pnlBlank"))->property("helpContext").toInt(), 12);
 }
