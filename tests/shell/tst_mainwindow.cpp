@@ -167,18 +167,15 @@ void TestMainWindow::opensOnChoose()
 
 void TestMainWindow::captionsFromTheStringTable()
 {
-    // Controls that come with later parts of the window are not there yet.
-    const QStringList later{QStringLiteral("lblUpRotate1"), QStringLiteral("lblUpRotate2"),
-                            QStringLiteral("lblBuildBlocks"), QStringLiteral("lblDelete"),
-                            // the full-screen button has its hint only where it works, on View
-                            QStringLiteral("imgView")};
+    // Every caption has its control; the full-screen button has its hint only where it
+    // works, on View (checked below).
     for (const CaptionEntry &entry : Captions()) {
         const QString name = QLatin1String(entry.Control);
         const QString text = QString::fromLocal8Bit(LoadStr(entry.StringId));
         QObject *control = m_frmMain->findChild<QObject *>(name);
-        if (later.contains(name))
-            continue;
         QVERIFY2(control, qPrintable(name));
+        if (name == QLatin1String("imgView"))
+            continue;
         QString shown;
         if (entry.Hint)
             shown = qobject_cast<QWidget *>(control)->toolTip();
