@@ -340,7 +340,8 @@ bool TfrmMain::ShowRedPill(WorkStage stage)
 
     m_stageChanging = true;
     m_picToolbar->SetHighlightVisible(false);
-    m_picToolbar->WalkTheDog(m_currentStage, stage);
+    // From where the dog stands: after a hand-off it is at Send, not at the stage shown.
+    m_picToolbar->WalkTheDog(m_picToolbar->DogStage(), stage);
     setUpdatesEnabled(false);
     m_picToolbar->ShowHighlight(stage);
     // In editor mode the Send button hands the page to the editor; when that worked, the

@@ -49,6 +49,7 @@ void TToolbar::WalkTheDog(WorkStage from, WorkStage to)
         Animation::Pause(DogStepInterval);
     }
     m_dogX = -1;
+    m_dogStage = to;
     update();
 }
 

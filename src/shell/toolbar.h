@@ -31,6 +31,8 @@ public:
     void WalkTheDog(WorkStage from, WorkStage to);
     /** Where the dog stands while it walks; -1 when it is not on the toolbar. */
     int DogX() const { return m_dogX; }
+    /** The stage the dog stands at, where its next walk starts. */
+    WorkStage DogStage() const { return m_dogStage; }
 
 Q_SIGNALS:
     /** A left-button release selected a stage. */
@@ -47,5 +49,6 @@ private:
     bool m_editorMode;
     QLabel *m_picRedPill;
     int m_dogX = -1;
+    WorkStage m_dogStage = WorkStage::Choose;
     bool m_dogFacingRight = true;
 };

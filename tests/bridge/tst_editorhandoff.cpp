@@ -234,9 +234,11 @@ void TestEditorHandOff::handOff()
 
     // What the pointer shows at each step of the dog.
     QList<int> cursors;
-    connect(m_frmMain->Toolbar(), &TToolbar::DogStepped, this, [&cursors] {
+    QList<int> steps;
+    connect(m_frmMain->Toolbar(), &TToolbar::DogStepped, this, [&cursors, &steps](int x) {
         const QCursor *cursor = QGuiApplication::overrideCursor();
         cursors.append(cursor ? int(cursor->shape()) : -1);
+        steps.append(x);
     });
     if (stage == WorkStage::Choose)
         m_person->AnswerMessage(Answer::Ok);
@@ -264,6 +266,12 @@ void TestEditorHandOff::handOff()
         QVERIFY(!cursors.isEmpty());
         QCOMPARE(cursors.front(), -1);
         QCOMPARE(cursors.back(), int(Qt::WaitCursor));
+        // The dog walks back from Send, where it stands, without a jump.
+        QList<int> back;
+        for (const DogStep &step : DogWalk(WorkStage::Send, WorkStage::Choose))
+            back.append(step.X);
+        QVERIFY(steps.size() > back.size());
+        QCOMPARE(steps.mid(steps.size() - back.size()), back);
         QVERIFY(m_frmMain->ChoosePanel()->isVisible());
         QVERIFY(!m_frmMain->SendPanel()->isVisible());
     } else {
