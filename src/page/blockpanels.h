@@ -26,7 +26,7 @@ class TBlockPanels : public QWidget
 
 public:
     /** The room the Build stage gives the panels. */
-    static constexpr QSize PanelSize{322, 262};
+    static constexpr QSize PanelSize{306, 262};
 
     explicit TBlockPanels(QWidget *parent = nullptr);
 

@@ -27,14 +27,22 @@ TBuildPanel::TBuildPanel(QWidget *parent)
     imgBackground->setProperty("whatsThisContext", 11);
     m_blockArea->setObjectName(QStringLiteral("pnlBlockArea"));
 
-    m_blockArea->setFixedSize(322, 262);
+    m_blockArea->setFixedSize(306, 262);
 
+    // The tool box, the stack's scroll bar just right of it, then the block's panel.
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(2, 0, 2, 0);
     layout->setVerticalSpacing(0);
-    layout->addWidget(lblBuildRight, 0, 0);
-    layout->addWidget(lblBuildLeft, 0, 1);
+    layout->setHorizontalSpacing(0);
+    layout->addWidget(lblBuildRight, 0, 0, 1, 2);
+    layout->addWidget(lblBuildLeft, 0, 2);
     layout->addWidget(m_pnlToolBox, 1, 0, Qt::AlignTop);
-    layout->addWidget(m_blockArea, 1, 1, Qt::AlignTop);
-    layout->setColumnStretch(1, 1);
+    layout->setColumnMinimumWidth(1, 18);
+    layout->addWidget(m_blockArea, 1, 2, Qt::AlignTop | Qt::AlignRight);
+    layout->setColumnStretch(2, 1);
+}
+
+void TBuildPanel::PlaceBesideToolBox(QWidget *bar)
+{
+    static_cast<QGridLayout *>(layout())->addWidget(bar, 1, 1, Qt::AlignTop | Qt::AlignLeft);
 }

@@ -14,6 +14,8 @@ public:
     QWidget *pnlToolBox() const { return m_pnlToolBox; }
     /** Where the block editing panels sit. */
     QWidget *BlockArea() const { return m_blockArea; }
+    /** Puts `bar` (the stack's scroll bar) just right of the tool box, level with its top. */
+    void PlaceBesideToolBox(QWidget *bar);
 
 private:
     QWidget *m_pnlToolBox;

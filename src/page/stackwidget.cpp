@@ -115,10 +115,11 @@ TStackWidget::TStackWidget(TBuildPanel *build, TBlockPanels *panels, WebPage *pa
     m_imgShredder->setGeometry(7, 238, 78, 34);
     m_imgShredder->hide();
 
-    // The stack's scroll bar, between the palette and the stack.
-    m_scrollBar = new QScrollBar(Qt::Vertical, m_toolBox);
+    // The stack's scroll bar, just right of the tool box that holds the stack.
+    m_scrollBar = new QScrollBar(Qt::Vertical, build);
     m_scrollBar->setObjectName(u"ScrollBar1"_s);
-    m_scrollBar->setGeometry(SC::StackX - 18, 1, 16, SC::SlotTop(SC::VisibleSlots - 1) + SC::PictureHeight - 1);
+    m_scrollBar->setFixedSize(16, SC::SlotTop(SC::VisibleSlots - 1) + SC::PictureHeight - 1);
+    build->PlaceBesideToolBox(m_scrollBar);
     m_scrollBar->setPageStep(SC::VisibleSlots);
     m_scrollBar->hide();
     connect(m_scrollBar, &QScrollBar::valueChanged, this, [this](int value) {

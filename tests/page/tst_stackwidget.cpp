@@ -1,4 +1,5 @@
 #include "page/blockpanels.h"
+#include "page/buildpanel.h"
 #include "page/stackwidget.h"
 #include "page/webblockpicture.h"
 #include "page/webpage.h"
@@ -171,6 +172,16 @@ void TestStackWidget::longPageScrollsAndLoads()
     QScrollBar *bar = Stack()->ScrollBar();
     QVERIFY(bar->isVisible());
     QCOMPARE(bar->maximum(), 12);
+    // Just right of the tool box that holds the stack, level with its top; the panel of the
+    // block does not cover it.
+    const QWidget *toolBox = m_frmMain->BuildPanel()->pnlToolBox();
+    const QRect barRect(bar->mapTo(m_frmMain.get(), QPoint(0, 0)), bar->size());
+    const QRect boxRect(toolBox->mapTo(m_frmMain.get(), QPoint(0, 0)), toolBox->size());
+    QVERIFY2(barRect.left() > boxRect.right() && barRect.left() - boxRect.right() <= 4,
+             qPrintable(QStringLiteral("%1 after %2").arg(barRect.left()).arg(boxRect.right())));
+    QCOMPARE(barRect.top(), boxRect.top());
+    const QWidget *blockArea = m_frmMain->BuildPanel()->BlockArea();
+    QVERIFY(blockArea->mapTo(m_frmMain.get(), QPoint(0, 0)).x() > barRect.right());
     QCOMPARE(Stack()->SlotPictureCount(), 8);
     QCOMPARE(Page().CurrentBlock(), 0);
     bar->setValue(5);
