@@ -93,7 +93,7 @@ int RunUploadCommand(const QString &document, const QString &serverDescription, 
         return 1;
     }
 
-    // Only a real document is sent: its page file is found by the document's name.
+    // Only a real document is sent.
     StyleList styles;
     LoadStyleList(DataFolder::StylesFileToRead(), styles);
     WebPage page;

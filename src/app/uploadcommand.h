@@ -3,8 +3,8 @@
 #include <QString>
 
 /**
- * `--upload DOCUMENT --server DESCRIPTION`: sends the saved document's page file and the
- * pictures it shows to a server of the stored list, through the same upload as the Send
+ * `--upload DOCUMENT --server DESCRIPTION`: sends the document's page, made from it as the
+ * Send stage makes it and written as its page file first, and the pictures it shows to a server of the stored list, through the same upload as the Send
  * stage, with each status text on a line of standard output. Problems go to standard
  * error. Nothing can be asked: a server key not trusted before stops the upload with a note
  * on how to trust it. Files that arrived before and are unchanged on the server are not sent

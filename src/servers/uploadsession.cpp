@@ -249,9 +249,17 @@ bool UploadSession::SendFiles()
         if (!copy.open(QIODevice::WriteOnly) || copy.write(html) != html.size() || !copy.commit())
             sendFile.clear();
     }
+    // What arrived before and is still there unchanged is not sent again: one listing per
+    // remote folder, compared with the record of earlier uploads. A listing that cannot be
+    // read leaves that folder's files to be sent.
+    m_unchanged = 0;
+    UploadRecord record(RecordFile);
+    // Read even when every file goes again: what it holds of other servers must stay.
+    const bool recordRead = !RecordFile.isEmpty() && record.Load();
+    const bool incremental = recordRead && !SendAll;
+
     // The picture folders are made before anything is sent; when earlier uploads are on
     // record, only a folder that a file is about to go into is (most often none).
-    const bool recorded = !RecordFile.isEmpty() && !SendAll && QFileInfo::exists(RecordFile);
     QSet<QByteArray> foldersMade;
     const auto makeFolder = [&](const QByteArray &folder) {
         if (m_server.FlatDir || m_cancelled || folder.isEmpty() || foldersMade.contains(folder))
@@ -261,7 +269,7 @@ bool UploadSession::SendFiles()
         m_ftp.MakeDirectory(folder);
         m_ftp.ErrorCode = before;
     };
-    if (!recorded) {
+    if (!incremental) {
         makeFolder("graphics");
         makeFolder("backgrnd");
     }
@@ -277,15 +285,9 @@ bool UploadSession::SendFiles()
             sendFile.clear();
     }
 
-    // What arrived before and is still there unchanged is not sent again: one listing per
-    // remote folder, compared with the record of earlier uploads. A listing that cannot be
-    // read leaves that folder's files to be sent.
-    m_unchanged = 0;
-    UploadRecord record(RecordFile);
     const QByteArray serverKey = UploadRecord::ServerKey(m_server.Protocol, m_server.UserName, m_server.Address,
                                                          m_server.Directory);
     QHash<QByteArray, QHash<QByteArray, qint64>> listings; // folder -> name -> size
-    const bool incremental = !RecordFile.isEmpty() && !SendAll && record.Load();
     const auto sendOrSkip = [&](const QString &local, const QByteArray &remote) {
         // A file not touched since it was last sent keeps the hash recorded then; any
         // other is read.

@@ -80,6 +80,7 @@ private Q_SLOTS:
     void aStalledFileDoesNotDisturbTheNext();
     void onlyWhatChangedIsSent_data();
     void onlyWhatChangedIsSent();
+    void sendingEverythingKeepsTheOtherFoldersRecord();
     void listingParsed_data();
     void listingParsed();
     void directoriesAsWritten_data();
@@ -436,6 +437,30 @@ void TestUpload::onlyWhatChangedIsSent()
     QCOMPARE(ReadFile(m_remote + u"/public_html/graphics/photo.jpg"_s), ReadFile(m_html + u"/graphics/Photo.JPG"_s));
     QCOMPARE(ReadFile(m_remote + u"/public_html/backgrnd/back.gif"_s), ReadFile(m_html + u"/backgrnd/back.gif"_s));
     QCOMPARE(ReadFile(m_remote + u"/public_html/notes.txt"_s), kNotes);
+}
+
+void TestUpload::sendingEverythingKeepsTheOtherFoldersRecord()
+{
+    // One site in two folders of a server; the second is sent again whole ("Send every file
+    // again"). The record of the first folder must survive that, so that it is still not
+    // sent again.
+    const QString record = m_dir->filePath(u"uploads.record"_s);
+    TestFtpServer ftp(m_remote);
+    ServerInfo first = Server(ftp);
+    ServerInfo second = first;
+    second.Directory = "mirror";
+    const auto upload = [&](const ServerInfo &server, bool sendAll) {
+        UploadSession *session = Session(server);
+        session->RecordFile = record;
+        session->SendAll = sendAll;
+        session->Run();
+        QVERIFY(session->UploadSucceeded());
+    };
+    upload(first, false);
+    upload(second, false);
+    upload(second, true);
+    upload(first, false);
+    QCOMPARE(m_session->Unchanged(), 4);
 }
 
 void TestUpload::listingParsed_data()
