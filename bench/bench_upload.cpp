@@ -123,6 +123,16 @@ struct Setup
         return Folder.filePath(which == 0 ? QStringLiteral("save/pictures.pve") : QStringLiteral("save/big.pve"));
     }
     QByteArray Address() const { return "127.0.0.1:" + QByteArray::number(Port); }
+    /** The test server as a server of the list. */
+    ServerInfo Account() const
+    {
+        ServerInfo server;
+        server.Address = Address();
+        server.UserName = "pavlet";
+        server.Password = "secret";
+        server.Directory = "public_html";
+        return server;
+    }
     /** Every upload goes to an empty server, as the first upload of a page does. */
     void EmptyRemote() const { QDir(Remote + QStringLiteral("/public_html")).removeRecursively(); }
 };
@@ -142,11 +152,7 @@ void BM_UploadSession(benchmark::State &state)
 {
     Setup &setup = Shared();
     const int which = int(state.range(0));
-    ServerInfo server;
-    server.Address = setup.Address();
-    server.UserName = "pavlet";
-    server.Password = "secret";
-    server.Directory = "public_html";
+    const ServerInfo server = setup.Account();
     ReferencedFileList files;
     CollectReferencedFiles(setup.Document(which), setup.Html, files);
     qint64 bytes = 0;
@@ -180,11 +186,7 @@ void BM_UploadAgain(benchmark::State &state)
 {
     Setup &setup = Shared();
     const bool again = state.range(0) == 1;
-    ServerInfo server;
-    server.Address = setup.Address();
-    server.UserName = "pavlet";
-    server.Password = "secret";
-    server.Directory = "public_html";
+    const ServerInfo server = setup.Account();
     ReferencedFileList files;
     CollectReferencedFiles(setup.Document(0), setup.Html, files);
     const QString record = setup.Folder.filePath(QStringLiteral("uploads.record"));

@@ -29,7 +29,7 @@ struct Run
     B Err;
 };
 
-QStringList Tree(const QString &folder)
+QStringList RemoteFiles(const QString &folder)
 {
     QStringList names;
     QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
@@ -144,7 +144,7 @@ void TestUploadCommand::uploadsPageAndPictures()
     QCOMPARE(run.Out, connecting + connecting
                           + "Uploading files to Web Server...\nDisconnecting from Web Server...\nUpload Completed.\n");
     const QString remote = Path(u"remote"_s);
-    QCOMPARE(Tree(remote), (QStringList{u"www/backgrnd/tile.jpg"_s, u"www/clubnews.html"_s,
+    QCOMPARE(RemoteFiles(remote), (QStringList{u"www/backgrnd/tile.jpg"_s, u"www/clubnews.html"_s,
                                         u"www/graphics/button.gif"_s, u"www/graphics/dog.gif"_s}));
     // The page sent is the document's, made as the Send stage makes it, byte for byte what
     // --export-html writes; the older page file is gone.
@@ -277,7 +277,7 @@ void TestUploadCommand::failures()
     QCOMPARE(run.Status, 1);
     for (const QString &text : says)
         QVERIFY2(QString::fromLocal8Bit(run.Err).contains(text), run.Err.constData());
-    QCOMPARE(Tree(Path(u"remote"_s)), QStringList());
+    QCOMPARE(RemoteFiles(Path(u"remote"_s)), QStringList());
     QVERIFY(!ftp.Output().contains("STOR"));
     // Nothing is trusted on anyone's behalf.
     QCOMPARE(ReadTrustedKey("Club Site", info.Address, info.Protocol), B());

@@ -1,12 +1,25 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
+#include <QDirIterator>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTest>
 
 #include "testpaths.h"
+
+/** Every file and folder under `folder` (a server's root, say), by relative path, sorted. */
+inline QStringList Tree(const QString &folder)
+{
+    QStringList names;
+    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names.append(QDir(folder).relativeFilePath(it.next()));
+    names.sort();
+    return names;
+}
 
 /**
  * The test FTP server (faultyftpd.py on pyftpdlib) as a child process on 127.0.0.1 and a

@@ -4,27 +4,12 @@
 #include "support/scriptedprompter.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 using B = QByteArray;
-
-namespace {
-
-QStringList Tree(const QString &folder)
-{
-    QStringList names;
-    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        names.append(QDir(folder).relativeFilePath(it.next()));
-    names.sort();
-    return names;
-}
-
-} // namespace
 
 // The server wizard's connection test against a real FTP server with its faults: each
 // outcome in its words, and nothing left behind on the server.

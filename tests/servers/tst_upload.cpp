@@ -51,16 +51,6 @@ QMap<QString, B> Snapshot(const QString &folder)
     return files;
 }
 
-QStringList Tree(const QString &folder)
-{
-    QStringList names;
-    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        names.append(QDir(folder).relativeFilePath(it.next()));
-    names.sort();
-    return names;
-}
-
 } // namespace
 
 class TestUpload : public QObject
@@ -379,6 +369,9 @@ void TestUpload::onlyWhatChangedIsSent_data()
     QTest::newRow("same size, other content") << u"same size"_s << QString() << false << QStringList{u"back.gif"_s};
     QTest::newRow("deleted on the server") << u"remote"_s << QString() << false << QStringList{u"back.gif"_s};
     QTest::newRow("cut short on the server") << u"shorter"_s << QString() << false << QStringList{u"notes.txt"_s};
+    QTest::newRow("picture folder gone on the server") << u"folder"_s << QString() << false
+                                                       << QStringList{u"photo.jpg"_s};
+    QTest::newRow("record damaged") << u"record"_s << QString() << false << every;
     QTest::newRow("listing refused") << QString() << u"nolist:"_s << false << every;
     QTest::newRow("every file again") << QString() << QString() << true << every;
 }
@@ -409,6 +402,10 @@ void TestUpload::onlyWhatChangedIsSent()
         QVERIFY(QFile::remove(m_remote + u"/public_html/backgrnd/back.gif"_s));
     else if (change == u"shorter"_s)
         WriteFile(m_remote + u"/public_html/notes.txt"_s, "line");
+    else if (change == u"folder"_s)
+        QVERIFY(QDir(m_remote + u"/public_html/graphics"_s).removeRecursively());
+    else if (change == u"record"_s)
+        WriteFile(record, "ftp://pavlet@somewhere/x\tphoto.jpg\tnot a size\n");
     // The same server again, at the same address.
     TestFtpServer ftp(m_remote, fault, {u"--port"_s, QString::number(port)});
     QCOMPARE(ftp.Port, port);

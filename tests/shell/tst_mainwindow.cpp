@@ -103,6 +103,8 @@ private:
     void WriteDocument(const QString &path, const B &title);
     /** On View, "<!-- mine -->" typed at the end of the HTML, the alert answered Yes. */
     void EditHtmlByHand();
+    /** The save chooser after Yes: cancelled, given a folder that is not there, or `path`. */
+    void AnswerSaveAs(int end, const QString &path);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ScriptedPrompter> m_person;
@@ -581,6 +583,18 @@ enum class SaveEnd { Cancelled, Fails, Saved };
 
 } // namespace
 
+void TestMainWindow::AnswerSaveAs(int end, const QString &path)
+{
+    if (SaveEnd(end) == SaveEnd::Cancelled) {
+        m_person->CancelFile();
+    } else if (SaveEnd(end) == SaveEnd::Fails) {
+        m_person->AnswerFile(m_dir->filePath(QStringLiteral("no such folder/Kept.pve")));
+        m_person->AnswerMessage(Answer::Ok); // the error
+    } else {
+        m_person->AnswerFile(path);
+    }
+}
+
 void TestMainWindow::openAnotherAfterYes_data()
 {
     QTest::addColumn<int>("end");
@@ -606,14 +620,7 @@ void TestMainWindow::openAnotherAfterYes()
     QVERIFY(m_frmMain->ShowRedPill(WorkStage::Choose));
     m_person->AnswerMessage(Answer::Yes);
     const QString saveAs = DataFolder::SaveFolder() + QStringLiteral("/Kept.pve");
-    if (SaveEnd(end) == SaveEnd::Cancelled) {
-        m_person->CancelFile();
-    } else if (SaveEnd(end) == SaveEnd::Fails) {
-        m_person->AnswerFile(m_dir->filePath(QStringLiteral("no such folder/Kept.pve")));
-        m_person->AnswerMessage(Answer::Ok); // the error
-    } else {
-        m_person->AnswerFile(saveAs);
-    }
+    AnswerSaveAs(end, saveAs);
     m_frmMain->Documents().DoTemplate(tpl, false);
 
     if (SaveEnd(end) == SaveEnd::Saved) {
@@ -664,14 +671,7 @@ void TestMainWindow::closeOrNewAfterYes()
     m_frmMain->Page().Modified = true;
     m_person->AnswerMessage(Answer::Yes);
     const QString saveAs = DataFolder::SaveFolder() + QStringLiteral("/Kept.pve");
-    if (SaveEnd(end) == SaveEnd::Cancelled) {
-        m_person->CancelFile();
-    } else if (SaveEnd(end) == SaveEnd::Fails) {
-        m_person->AnswerFile(m_dir->filePath(QStringLiteral("no such folder/Kept.pve")));
-        m_person->AnswerMessage(Answer::Ok);
-    } else {
-        m_person->AnswerFile(saveAs);
-    }
+    AnswerSaveAs(end, saveAs);
     bool closed = false;
     if (close)
         closed = m_frmMain->close();
