@@ -37,6 +37,7 @@ bool LoadDocument(const QString &path, LoadedPage &loaded)
     QString styleError;
     if (!LoadStyleList(DataFolder::StylesFileToRead(), loaded.Styles, &styleError))
         Say(QStringLiteral("Warning: the style list is damaged (%1); the styles before the damage are used.").arg(styleError));
+    FitStylePictureNames(loaded.Styles, DataFolder::HtmlFolder());
     loaded.Page.ClearPage();
     loaded.Page.StyleIndex = 0;
     loaded.Page.Loading = true;

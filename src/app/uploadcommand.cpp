@@ -96,6 +96,7 @@ int RunUploadCommand(const QString &document, const QString &serverDescription, 
     // Only a real document is sent.
     StyleList styles;
     LoadStyleList(DataFolder::StylesFileToRead(), styles);
+    FitStylePictureNames(styles, DataFolder::HtmlFolder());
     WebPage page;
     page.ClearPage();
     page.Loading = true;

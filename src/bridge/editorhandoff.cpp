@@ -3,6 +3,7 @@
 #include "editorplugin.h"
 #include "html/htmlgenerator.h"
 #include "page/webpage.h"
+#include "shell/pagetext.h"
 
 HandOffResult HandOffToEditor(EditorPlugin *plugin, WebPage &page)
 {
@@ -19,5 +20,5 @@ HandOffResult HandOffToEditor(EditorPlugin *plugin, WebPage &page)
     if (!*openNow)
         return HandOffResult::NoDocument;
     const QByteArray html = BuildPageHtml(page, true);
-    return plugin->PutTextAtCursor(QString::fromLocal8Bit(html)) ? HandOffResult::Pasted : HandOffResult::Failed;
+    return plugin->PutTextAtCursor(DecodeText(html)) ? HandOffResult::Pasted : HandOffResult::Failed;
 }

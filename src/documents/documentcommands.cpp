@@ -12,6 +12,7 @@
 #include "shell/settings.h"
 #include "shell/stringtable.h"
 #include "styles/stylelist.h"
+#include "shell/pagetext.h"
 
 #include <QDir>
 #include <QFile>
@@ -153,7 +154,7 @@ void DocumentCommands::New()
 void DocumentCommands::Open()
 {
     FileRequest request;
-    request.Filter = kDocumentFilter + u'|' + kTemplateFilter;
+    request.Filter = kDocumentFilter + u'|' + kTemplateFilter + u'|' + AllFilesFilter();
     request.Folder = DataFolder::SaveFolder();
     request.DefaultExtension = QStringLiteral("pve");
     request.MustExist = true;
@@ -161,7 +162,10 @@ void DocumentCommands::Open()
     if (!choice.Confirmed)
         return;
     m_view.ForgetListChoice();
-    DoTemplate(choice.Path, choice.FilterIndex == 1);
+    // Under "All files" the name tells a template from a document.
+    const bool document = choice.FilterIndex == 1
+                          || (choice.FilterIndex != 2 && !choice.Path.endsWith(QStringLiteral(".pvt"), Qt::CaseInsensitive));
+    DoTemplate(choice.Path, document);
 }
 
 void DocumentCommands::ShowSaveAdvice()
@@ -227,7 +231,7 @@ QByteArray DocumentCommands::PageHtml()
     // The view is empty on Choose and Build: what it held was generated before the blocks
     // changed, so the page is made afresh rather than kept there.
     const QByteArray shown = m_view.HtmlViewText();
-    return shown.isEmpty() ? ExportPageHtml(m_page, m_styles) : shown;
+    return shown.isEmpty() ? ExportPageHtml(m_page, m_styles) : DeclareUtf8(shown);
 }
 
 bool DocumentCommands::SaveBuilder(const QString &path)
@@ -328,7 +332,7 @@ QStringList DocumentCommands::UploadListEntries() const
 {
     QStringList entries;
     for (const ReferencedFile &file : m_referenced) {
-        const QString name = QString::fromLocal8Bit(file.PageName);
+        const QString name = DecodeText(file.PageName);
         // A file outside the page's folder is never sent; the list says so.
         entries.append(UploadSourceOf(DataFolder::HtmlFolder(), file.PageName).isEmpty()
                            ? name + QStringLiteral(" (skipped: outside the page's folder)")

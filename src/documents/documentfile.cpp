@@ -2,6 +2,7 @@
 
 #include "filestring.h"
 #include "page/webpage.h"
+#include "shell/pagetext.h"
 #include "styles/stylelist.h"
 
 #include <QBuffer>
@@ -66,6 +67,16 @@ bool ReadAlign(ByteReader &r, BlockAlign &align)
     return true;
 }
 
+// Reads a text field. Text from the program's Windows years (windows-1252) is turned into
+// UTF-8, which everything the program holds and writes is in.
+bool ReadText(ByteReader &r, QByteArray &text)
+{
+    if (!r.String(text))
+        return false;
+    text = ToUtf8Text(text);
+    return true;
+}
+
 // Reads the record of a known kind; false when the data ends inside it.
 bool ReadRecord(ByteReader &r, WebBlock &block)
 {
@@ -73,21 +84,21 @@ bool ReadRecord(ByteReader &r, WebBlock &block)
         [&r](auto &b) {
             using T = std::decay_t<decltype(b)>;
             if constexpr (std::is_same_v<T, ParagraphBlock>)
-                return r.String(b.Text) && ReadAlign(r, b.Align) && r.Byte(b.Return);
+                return ReadText(r, b.Text) && ReadAlign(r, b.Align) && r.Byte(b.Return);
             else if constexpr (std::is_same_v<T, LinkBlock>)
-                return r.String(b.PreText) && r.String(b.Url) && r.String(b.LinkText)
-                       && r.String(b.PostText) && ReadAlign(r, b.Align) && r.Byte(b.Return);
+                return ReadText(r, b.PreText) && ReadText(r, b.Url) && ReadText(r, b.LinkText)
+                       && ReadText(r, b.PostText) && ReadAlign(r, b.Align) && r.Byte(b.Return);
             else if constexpr (std::is_same_v<T, ImageBlock>)
-                return r.String(b.FileName) && r.String(b.Height) && r.String(b.Width)
-                       && r.String(b.AltText) && r.String(b.LinkUrl) && ReadAlign(r, b.Align)
+                return ReadText(r, b.FileName) && ReadText(r, b.Height) && ReadText(r, b.Width)
+                       && ReadText(r, b.AltText) && ReadText(r, b.LinkUrl) && ReadAlign(r, b.Align)
                        && r.Byte(b.Return);
             else if constexpr (std::is_same_v<T, HeadingBlock>)
-                return r.String(b.Size) && r.String(b.Text) && ReadAlign(r, b.Align);
+                return ReadText(r, b.Size) && ReadText(r, b.Text) && ReadAlign(r, b.Align);
             else if constexpr (std::is_same_v<T, EmailBlock>)
-                return r.String(b.Address) && r.String(b.PreText) && r.String(b.LinkText)
-                       && r.String(b.PostText) && ReadAlign(r, b.Align) && r.Byte(b.Return);
+                return ReadText(r, b.Address) && ReadText(r, b.PreText) && ReadText(r, b.LinkText)
+                       && ReadText(r, b.PostText) && ReadAlign(r, b.Align) && r.Byte(b.Return);
             else
-                return r.String(b.Width) && r.String(b.Thickness);
+                return ReadText(r, b.Width) && ReadText(r, b.Thickness);
         },
         block.Record);
 }
@@ -161,7 +172,7 @@ DocumentReadResult ParseDocument(const QByteArray &data, WebPage &page, const St
 
     if (result.Minor > 0) {
         result.HasStyle = true;
-        if (!r.String(result.StyleName))
+        if (!ReadText(r, result.StyleName))
             return truncated(QStringLiteral("the style name"));
         const int entry = FindStyleEntry(styles, result.StyleName);
         if (entry >= 0)
@@ -169,7 +180,7 @@ DocumentReadResult ParseDocument(const QByteArray &data, WebPage &page, const St
     }
     if (result.Minor > 2) {
         result.HasTitle = true;
-        if (!r.String(page.Title))
+        if (!ReadText(r, page.Title))
             return truncated(QStringLiteral("the page title"));
     }
     qint32 count = 0;

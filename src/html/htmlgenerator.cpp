@@ -1,11 +1,15 @@
 #include "htmlgenerator.h"
 
 #include "page/webpage.h"
+#include "shell/pagetext.h"
 #include "shell/stringtable.h"
 
 #include <algorithm>
 
 namespace {
+
+// Where the page's HEAD tag and its line end: "<HTML>\r\n<HEAD>\r\n".
+constexpr qsizetype kHeadEnd = 16;
 
 // Only the three known alignments produce markup; any other value counts as none.
 bool IsAligned(BlockAlign align)
@@ -217,7 +221,7 @@ QByteArray BuildPageHtml(WebPage &page, bool blocksOnly)
     QByteArray out;
     if (!blocksOnly) {
         out += "<HTML>\r\n<HEAD>\r\n<TITLE>";
-        out += page.Title;
+        out += ToUtf8Text(page.Title);
         out += "</TITLE>\r\n"
                "<META NAME=\"Generator\" CONTENT=\"Pavlet Express V1.0 (Win95)\">\r\n"
                "<META NAME=\"Description\" CONTENT=\"Pavlet Express Document\">\r\n"
@@ -228,6 +232,10 @@ QByteArray BuildPageHtml(WebPage &page, bool blocksOnly)
         // Regenerate into the block's own buffer, which keeps its capacity between runs.
         block.Html.resize(0);
         AppendBlockHtml(block.Html, block);
+        // Fields are UTF-8 once read or typed; one put in from elsewhere in the Windows
+        // code page is turned into UTF-8 too, so the page is in one encoding throughout.
+        if (!IsAsciiText(block.Html) && !IsUtf8Text(block.Html))
+            block.Html = ToUtf8Text(block.Html);
         out += block.Html;
         out += CRLF;
     }
@@ -238,6 +246,10 @@ QByteArray BuildPageHtml(WebPage &page, bool blocksOnly)
             out += "</CENTER>\r\n";
         }
         out += "</BODY>\r\n</HTML>\r\n";
+        // A page beyond ASCII says that it is UTF-8, first thing in its HEAD; a page of
+        // ASCII alone stays as it always was.
+        if (!IsAsciiText(out))
+            out.insert(kHeadEnd, Utf8CharsetMeta() + QByteArray(CRLF));
     }
     return out;
 }

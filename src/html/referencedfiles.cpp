@@ -2,6 +2,7 @@
 
 #include "shell/paths.h"
 #include "shell/texthelpers.h"
+#include "shell/pagetext.h"
 
 #include <QSet>
 #include <QUrl>
@@ -58,7 +59,7 @@ QString FileAddressToPath(const QByteArray &value, qsizetype at)
         rest.remove(0, 1);
         rest[1] = ':';
     }
-    QString path = QString::fromLocal8Bit(rest);
+    QString path = DecodeText(rest);
     path.replace(u'\\', u'/');
     return path;
 }
@@ -121,9 +122,9 @@ ReferencedFileList ScanReferencedFiles(const QByteArray &html, const QString &pa
             const qsizetype fileAt = value.toLower().indexOf("file:///");
             if (fileAt >= 0) {
                 file.LocalPath = FileAddressToPath(value, fileAt);
-                file.PageName = file.LocalPath.toLocal8Bit();
+                file.PageName = EncodeText(file.LocalPath);
             } else {
-                QString path = QString::fromLocal8Bit(value);
+                QString path = DecodeText(value);
                 path.replace(u'\\', u'/');
                 file.LocalPath = IsAbsoluteReference(path) ? path : ResolvePath(pageFile, path);
                 file.PageName = value;

@@ -4,6 +4,7 @@
 #include "page/webpage.h"
 #include "render/htmlviewer.h"
 #include "shell/datafolder.h"
+#include "shell/pagetext.h"
 #include "shell/prompter.h"
 #include "shell/settings.h"
 #include "shell/stringtable.h"
@@ -26,13 +27,14 @@ QString Text(int id)
     return QString::fromLocal8Bit(LoadStr(id));
 }
 
-// The HTML view shows "\n" line ends; the page keeps CR LF.
+// The HTML view shows "\n" line ends; the page keeps CR LF. The page is UTF-8, and says so
+// when its text goes beyond ASCII.
 QByteArray ToPageText(const QString &shown)
 {
-    QByteArray bytes = shown.toLocal8Bit();
+    QByteArray bytes = EncodeText(shown);
     bytes.replace("\r\n", "\n");
     bytes.replace('\n', "\r\n");
-    return bytes;
+    return DeclareUtf8(bytes);
 }
 
 } // namespace
@@ -126,7 +128,11 @@ void TViewPanel::SetContext(WebPage *page, const StyleList *styles, Prompter *pr
 
 QByteArray TViewPanel::HtmlText() const
 {
-    return ToPageText(m_memHTML->toPlainText());
+    // The raw text keeps every character: the plain text would turn no-break spaces into
+    // spaces. Only the paragraph ends between the view's lines become line ends.
+    QString text = m_memHTML->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    return ToPageText(text);
 }
 
 void TViewPanel::SetHtmlText(const QByteArray &html)
@@ -134,7 +140,7 @@ void TViewPanel::SetHtmlText(const QByteArray &html)
     m_htmlViewQuiet = true;
     QByteArray shown = html;
     shown.replace("\r\n", "\n");
-    m_memHTML->setPlainText(QString::fromLocal8Bit(shown));
+    m_memHTML->setPlainText(DecodeText(shown));
     m_htmlViewQuiet = false;
 }
 
@@ -211,7 +217,7 @@ void TViewPanel::memHTMLChange()
 void TViewPanel::SetTitleText(const QByteArray &title)
 {
     m_titleQuiet = true;
-    m_txtTitle->setText(QString::fromLocal8Bit(title));
+    m_txtTitle->setText(DecodeText(title));
     m_titleQuiet = false;
 }
 
@@ -219,7 +225,7 @@ void TViewPanel::txtTitleChange(const QString &text)
 {
     if (m_titleQuiet || !m_page || m_page->Loading)
         return;
-    const QByteArray title = text.toLocal8Bit();
+    const QByteArray title = EncodeText(text);
     m_page->SetTitle(title);
     // The preview is not refreshed: the title is not shown in it.
     SetHtmlText(ReplaceTitle(HtmlText(), title));
@@ -232,7 +238,7 @@ void TViewPanel::ShowStyles()
     m_lstStyles->addItem(Text(Str::StyleNone));
     if (m_styles) {
         for (const PageStyle &style : *m_styles)
-            m_lstStyles->addItem(QString::fromLocal8Bit(style.Name));
+            m_lstStyles->addItem(DecodeText(style.Name));
     }
     m_lstStyles->setCurrentRow(-1);
     m_stylesQuiet = false;
@@ -247,7 +253,7 @@ void TViewPanel::SelectStyle(int entry)
 
 bool TViewPanel::SelectStyleByName(const QByteArray &name)
 {
-    const QString wanted = QString::fromLocal8Bit(name);
+    const QString wanted = DecodeText(name);
     for (int row = 0; row < m_lstStyles->count(); ++row) {
         if (m_lstStyles->item(row)->text().compare(wanted, Qt::CaseInsensitive) == 0) {
             SelectStyle(row);

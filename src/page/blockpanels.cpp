@@ -2,6 +2,7 @@
 
 #include "page/webpage.h"
 #include "shell/stringtable.h"
+#include "shell/pagetext.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -63,12 +64,12 @@ QString Caption(int id)
 
 QString ToScreen(const QByteArray &text)
 {
-    return QString::fromLocal8Bit(text);
+    return DecodeText(text);
 }
 
 QByteArray ToBlock(const QString &text)
 {
-    return text.toLocal8Bit();
+    return EncodeText(text);
 }
 
 // A multi-line box on Windows holds CR LF between lines, and so does the block; the text

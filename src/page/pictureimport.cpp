@@ -61,7 +61,8 @@ bool CopyWhole(const QString &source, const QString &target, QString *error)
 QString PictureChooserFilter()
 {
     return u"All Graphic Files|*.jpg;*.bmp;*.gif;*.pcx;*.png;*.pcd;*.tif;*.tga;*.eps|jpeg|*.jpg|bmp|*.bmp|"
-           u"gif|*.gif|pcx|*.pcx|png|*.png|pcd|*.pcd|tif|*.tif|tga|*.tga|eps|*.eps"_s;
+           u"gif|*.gif|pcx|*.pcx|png|*.png|pcd|*.pcd|tif|*.tif|tga|*.tga|eps|*.eps|"_s
+           + AllFilesFilter();
 }
 
 QString PictureDestination(const QString &chosen, const QString &htmlFolder)

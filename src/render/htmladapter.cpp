@@ -1,6 +1,7 @@
 #include "htmladapter.h"
 
 #include "shell/paths.h"
+#include "shell/pagetext.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -418,7 +419,6 @@ void HtmlAdapter::SetDefaults(const ViewerDefaults &defaults)
 void HtmlAdapter::ForgetFiles()
 {
     m_pictures.clear();
-    m_folders.clear();
 }
 
 QString HtmlAdapter::ResolveFontFamily(const QString &name, bool fixedWidth)
@@ -442,7 +442,7 @@ PageLook HtmlAdapter::Load(QTextDocument &document, const QByteArray &html, cons
     pass.Font.setPointSize(std::clamp(m_defaults.FontSize, 1, 200));
     const QString fixedFamily = ResolveFontFamily(m_defaults.FixedFont, true);
 
-    const QString adapted = Adapt(QString::fromLocal8Bit(html), pass);
+    const QString adapted = Adapt(DecodeText(html), pass);
 
     document.clear(); // also forgets the pictures of the page shown before
     document.setUndoRedoEnabled(false);
@@ -789,17 +789,6 @@ QImage HtmlAdapter::ReadPicture(const QString &path)
     return picture;
 }
 
-QStringList HtmlAdapter::FolderEntries(const QString &folder)
-{
-    const auto it = m_folders.constFind(folder);
-    if (it != m_folders.cend())
-        return *it;
-    const QStringList entries =
-        QDir(folder.isEmpty() ? u"."_s : folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    m_folders.insert(folder, entries);
-    return entries;
-}
-
 QString HtmlAdapter::FindLocalFile(const QString &baseFolder, const QString &reference)
 {
     QString ref = reference.trimmed();
@@ -834,41 +823,9 @@ QString HtmlAdapter::FindLocalFile(const QString &baseFolder, const QString &ref
     base.replace(u'\\', u'/');
     const QString joined = IsAbsoluteReference(ref) ? ref : JoinPath(base.isEmpty() ? u"."_s : base, ref);
     const QString path = QDir::cleanPath(joined);
-    const QFileInfo exact(path);
-    if (exact.isFile())
-        return path;
-
-    // Pages written on Windows name files without regard to letter case, and style tags
-    // write their background picture in lower case: find the file whatever its case.
-    const QStringList parts = path.split(u'/');
-    QString found;
-    qsizetype first = 0;
-    if (path.startsWith(u'/')) {
-        found = u"/"_s;
-        first = 1;
-    } else if (parts.size() > 1 && parts[0].size() == 2 && parts[0][1] == u':') {
-        found = parts[0] + u'/';
-        first = 1;
-    }
-    for (qsizetype k = first; k < parts.size(); ++k) {
-        const QString &part = parts[k];
-        if (part.isEmpty() || part == "."_L1)
-            continue;
-        const QString direct = found + part;
-        if (part == ".."_L1 || QFileInfo::exists(direct)) {
-            found = direct + u'/';
-            continue;
-        }
-        const QStringList entries = FolderEntries(found);
-        const auto match = std::find_if(entries.cbegin(), entries.cend(), [&](const QString &e) {
-            return e.compare(part, Qt::CaseInsensitive) == 0;
-        });
-        if (match == entries.cend())
-            return {};
-        found += *match + u'/';
-    }
-    found.chop(1);
-    return QFileInfo(found).isFile() ? found : QString();
+    // Letter case counts, as on the web server the page goes to: a picture named in
+    // another case than its file's shows as missing here as it will there.
+    return QFileInfo(path).isFile() ? path : QString();
 }
 
 void HtmlAdapter::ColourLinks(QTextDocument &document, const QString &href, const QColor &colour)

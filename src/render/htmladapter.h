@@ -112,9 +112,7 @@ private:
     QImage ReadPicture(const QString &path);
     static QImage AltBox(int width, int height, const QString &alt, const QColor &textColour,
                          const QFont &font);
-    QStringList FolderEntries(const QString &folder);
 
     ViewerDefaults m_defaults;
     QHash<QString, QImage> m_pictures;     // by full path; a null image: unreadable
-    QHash<QString, QStringList> m_folders; // entries of folders listed for case-blind lookups
 };

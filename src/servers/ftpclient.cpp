@@ -1,4 +1,5 @@
 #include "ftpclient.h"
+#include "shell/pagetext.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -416,7 +417,7 @@ QByteArray FtpClient::DirectoryUrl(const QList<QByteArray> &dirs, bool absolute)
 {
     QByteArray url = BaseUrl(absolute);
     for (const QByteArray &dir : dirs)
-        url += QUrl::toPercentEncoding(QString::fromLocal8Bit(dir)) + '/';
+        url += QUrl::toPercentEncoding(DecodeText(dir)) + '/';
     return url;
 }
 
@@ -602,7 +603,7 @@ QByteArray FtpClient::FileUrl(const QByteArray &name) const
     QByteArray url = DirectoryUrl(m_dirs, m_absolute);
     const QList<QByteArray> parts = name.split('/');
     for (int i = 0; i < parts.size(); ++i) {
-        url += QUrl::toPercentEncoding(QString::fromLocal8Bit(parts[i]));
+        url += QUrl::toPercentEncoding(DecodeText(parts[i]));
         if (i + 1 < parts.size())
             url += '/';
     }

@@ -1,4 +1,5 @@
 #include "uploadrecord.h"
+#include "shell/pagetext.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -12,7 +13,7 @@ constexpr char kHeader[] = "# Pavlet Express: files that arrived on servers, by 
 
 QByteArray Encoded(const QByteArray &text)
 {
-    return QUrl::toPercentEncoding(QString::fromLocal8Bit(text), "/@:");
+    return QUrl::toPercentEncoding(DecodeText(text), "/@:");
 }
 
 } // namespace

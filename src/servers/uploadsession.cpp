@@ -4,6 +4,7 @@
 #include "uploadrecord.h"
 #include "shell/prompter.h"
 #include "shell/texthelpers.h"
+#include "shell/pagetext.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -61,7 +62,7 @@ QString FailureWords(int code)
 
 QString UploadSourceOf(const QString &htmlFolder, const QByteArray &pageName)
 {
-    const QString name = QString::fromLocal8Bit(pageName);
+    const QString name = DecodeText(pageName);
     if (name.isEmpty() || QDir::isAbsolutePath(name) || name.contains(u'\\') || name.contains(u':'))
         return {};
     for (const QString &part : name.split(u'/')) {
@@ -193,7 +194,7 @@ bool UploadSession::StoreFile(const QString &local, const QByteArray &remote)
         return !m_cancelled;
     // Which file, why in words, then what the server itself said (or, when it said nothing,
     // what the connection reported).
-    QString line = QString::fromLocal8Bit(remote) + QStringLiteral(": ") + FailureWords(m_ftp.ErrorCode) + u'.';
+    QString line = DecodeText(remote) + QStringLiteral(": ") + FailureWords(m_ftp.ErrorCode) + u'.';
     if (!m_ftp.ServerReply.isEmpty())
         line += QStringLiteral(" The server said: ") + m_ftp.ServerReply;
     else if (!m_ftp.ErrorText.isEmpty())
@@ -210,7 +211,7 @@ bool UploadSession::SendFiles()
     for (const ReferencedFile &file : std::as_const(Files)) {
         const QString local = UploadSourceOf(HtmlFolder, file.PageName);
         if (local.isEmpty()) {
-            m_skipped.append(QString::fromLocal8Bit(file.PageName));
+            m_skipped.append(DecodeText(file.PageName));
             continue;
         }
         QByteArray remote = file.PageName.toLower();
@@ -335,7 +336,7 @@ bool UploadSession::SendFiles()
     const QByteArray remotePage = pageName.toLocal8Bit().replace(' ', QByteArray());
     bool pageSent = false;
     if (sendFile.isEmpty())
-        m_failed.append(QString::fromLocal8Bit(remotePage) + QStringLiteral(": ") + FailureWords(26) + u'.');
+        m_failed.append(DecodeText(remotePage) + QStringLiteral(": ") + FailureWords(26) + u'.');
     else
         pageSent = sendOrSkip(sendFile, remotePage);
     // Without its page the pictures are of no use; with it, every picture is tried, and

@@ -37,6 +37,7 @@
 #include "texthelpers.h"
 #include "toolbar.h"
 #include "whatsthis.h"
+#include "shell/pagetext.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -220,6 +221,7 @@ void TfrmMain::FormCreate()
     DeletePreviewFile(DataFolder::HtmlFolder());
     QString styleError;
     LoadStyleList(DataFolder::StylesFile(), m_styles, &styleError);
+    FitStylePictureNames(m_styles, DataFolder::HtmlFolder());
     m_pnlView->ShowStyles();
     m_servers = LoadServerList();
 
@@ -697,7 +699,7 @@ void TfrmMain::btnEditStyleClick()
 {
     if (m_pnlView->SelectedStyle() < 0)
         m_pnlView->SelectStyle(0);
-    const QByteArray remembered = m_pnlView->lstStyles()->currentItem()->text().toLocal8Bit();
+    const QByteArray remembered = EncodeText(m_pnlView->lstStyles()->currentItem()->text());
     {
         TfrmStyleWiz frmStyleWiz(m_styles, *m_prompter, DataFolder::StylesFile(), DataFolder::HtmlFolder(), this);
         connect(&frmStyleWiz, &TfrmStyleWiz::HelpRequested, m_help, &THelpViewer::ShowHelpTopic);

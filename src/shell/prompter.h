@@ -24,10 +24,20 @@ inline constexpr int No = 7;
 } // namespace Answer
 
 /** What a file chooser is asked to offer. */
+/** The last entry of an opening chooser's filter: every file, whatever its name. */
+inline QString AllFilesFilter()
+{
+    return QStringLiteral("All files (*)|*");
+}
+
 struct FileRequest
 {
     bool Save = false;
-    /** Pairs of description and patterns: "Pavlet Express Files (*.pve)|*.pve|...". */
+    /**
+     * Pairs of description and patterns: "Pavlet Express Files (*.pve)|*.pve|...". The
+     * patterns match names without regard to letter case: a camera's "IMG_0001.JPG" is a
+     * "*.jpg".
+     */
     QString Filter;
     QString Folder;
     QString FileName;

@@ -15,8 +15,11 @@ QString QtFileFilter(const QString &filter)
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts[i + 1];
         patterns.replace(u';', u' ');
-        // A description that already shows its patterns keeps them once.
-        filters.append(parts[i].contains(u'(') ? parts[i] : parts[i] + QStringLiteral(" (") + patterns + u')');
+        // The chooser filters by the patterns in brackets: a description that shows some
+        // shows the ones that filter instead.
+        const qsizetype bracket = parts[i].indexOf(u'(');
+        const QString description = bracket < 0 ? parts[i] : parts[i].left(bracket).trimmed();
+        filters.append(description + QStringLiteral(" (") + patterns + u')');
     }
     return filters.join(QStringLiteral(";;"));
 }
@@ -91,6 +94,11 @@ int QtPrompter::Message(MessageKind kind, const QString &text, MessageButtons bu
 FileChoice QtPrompter::ChooseFile(const FileRequest &request)
 {
     QFileDialog dialog(m_parent);
+    // Qt's own chooser, on every desktop: it matches the patterns without regard to letter
+    // case, as people whose cameras write "IMG_0001.JPG" expect. The desktops' choosers
+    // that Qt can hand over to match them case by case.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
     dialog.setAcceptMode(request.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.MustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     const QStringList filters = QtFileFilter(request.Filter).split(QStringLiteral(";;"));

@@ -4,8 +4,11 @@
 #include "documents/safesave.h"
 #include "shell/stringtable.h"
 #include "shell/texthelpers.h"
+#include "shell/pagetext.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <array>
 
@@ -133,11 +136,14 @@ bool ParseStyleList(const QByteArray &data, StyleList &list, QString *error)
                 if (error)
                     *error = QStringLiteral("Style %1 has a colour that is not a colour: \"%2\".")
                                  .arg(i + 1)
-                                 .arg(QString::fromLocal8Bit(texts[c].left(40)));
+                                 .arg(DecodeText(texts[c].left(40)));
                 return false;
             }
             *colours[c] = *colour;
         }
+        // Names from the Windows years are in its code page; the program holds UTF-8.
+        style.Name = ToUtf8Text(style.Name);
+        style.BackgroundImage = ToUtf8Text(style.BackgroundImage);
         list.append(std::move(style));
     }
     return true;
@@ -162,14 +168,39 @@ bool SaveStyleList(const QString &path, const StyleList &list, QString *error)
     return SaveFileWhole(path, SerializeStyleList(list), error);
 }
 
+QByteArray StylePicturePath(const PageStyle &style)
+{
+    // Lower case letter by letter, beyond ASCII too: "backgrnd\\Été.jpg" is "backgrnd/été.jpg".
+    QByteArray picture = EncodeText(DecodeText(style.BackgroundImage).toLower());
+    picture.replace('\\', '/');
+    return picture;
+}
+
+void FitStylePictureNames(const StyleList &list, const QString &htmlFolder)
+{
+    for (const PageStyle &style : list) {
+        const QString wanted = DecodeText(StylePicturePath(style));
+        if (wanted.isEmpty())
+            continue;
+        const QFileInfo target(QDir(htmlFolder).filePath(wanted));
+        if (target.exists())
+            continue;
+        const QDir folder = target.dir();
+        const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString &entry : entries) {
+            if (entry.compare(target.fileName(), Qt::CaseInsensitive) == 0) {
+                QFile::rename(folder.filePath(entry), target.filePath());
+                break;
+            }
+        }
+    }
+}
+
 QByteArray BuildBodyWithStyle(const PageStyle &style)
 {
     QByteArray tag = "<BODY";
-    if (!style.BackgroundImage.isEmpty()) {
-        QByteArray picture = style.BackgroundImage.toLower();
-        picture.replace('\\', '/');
-        tag += " BACKGROUND=\"" + picture + '"';
-    }
+    if (!style.BackgroundImage.isEmpty())
+        tag += " BACKGROUND=\"" + StylePicturePath(style) + '"';
     const std::pair<const char *, StyleColour> colours[] = {
         {"BGCOLOR", style.BackgroundColour}, {"TEXT", style.TextColour},
         {"LINK", style.LinkColour},          {"ALINK", style.ActiveLinkColour},
@@ -212,11 +243,13 @@ QByteArray ApplyBodyTag(const QByteArray &html, const QByteArray &tag)
 
 int FindStyleEntry(const StyleList &list, const QByteArray &name)
 {
-    const QByteArray lower = name.toLower();
-    if (lower == LoadStr(Str::StyleNone).toLower())
+    // Compared as characters, so that a name in either encoding, and in any letter case,
+    // finds its style.
+    const QString wanted = DecodeText(name);
+    if (wanted.compare(DecodeText(LoadStr(Str::StyleNone)), Qt::CaseInsensitive) == 0)
         return 0;
     for (int i = 0; i < list.size(); ++i) {
-        if (list[i].Name.toLower() == lower)
+        if (DecodeText(list[i].Name).compare(wanted, Qt::CaseInsensitive) == 0)
             return i + 1;
     }
     return -1;

@@ -31,6 +31,20 @@ bool SaveStyleList(const QString &path, const StyleList &list, QString *error = 
 QByteArray BuildBodyWithStyle(const PageStyle &style);
 
 /**
+ * The path, relative to the HTML folder, that a style's BODY tag names its picture by: the
+ * stored name in lower case with forward slashes. Empty for a style without a picture.
+ */
+QByteArray StylePicturePath(const PageStyle &style);
+
+/**
+ * Gives the pictures of the styles the names their BODY tags use. Styles made before
+ * pictures were copied under lower-case names keep them in the letter case they came with,
+ * which neither this machine's files nor a web server match; each such file in the HTML
+ * folder is renamed, unless a file of the right name is there already.
+ */
+void FitStylePictureNames(const StyleList &list, const QString &htmlFolder);
+
+/**
  * The BODY tag for a style list entry: "<BODY>" for entry 0 ("[None]") or an entry the
  * list does not hold, else the style's tag; without line ends either way.
  */

@@ -8,6 +8,7 @@
 #include "shell/texthelpers.h"
 #include "stylelist.h"
 #include "stylesample.h"
+#include "shell/pagetext.h"
 
 #include <QDir>
 #include <QFile>
@@ -118,7 +119,7 @@ TfrmStyleWiz::TfrmStyleWiz(const StyleList &styles, Prompter &prompter, const QS
         connect(m_txtStyleName, &QLineEdit::textChanged, this, [this](const QString &text) {
             if (m_fillingFields)
                 return;
-            Current().Name = text.toLocal8Bit();
+            Current().Name = EncodeText(text);
             m_changed = true;
         });
         m_txtImgFilename = new QLineEdit;
@@ -127,7 +128,7 @@ TfrmStyleWiz::TfrmStyleWiz(const StyleList &styles, Prompter &prompter, const QS
         connect(m_txtImgFilename, &QLineEdit::textChanged, this, [this](const QString &text) {
             if (m_fillingFields)
                 return;
-            Current().BackgroundImage = text.toLocal8Bit();
+            Current().BackgroundImage = EncodeText(text);
             m_changed = true;
         });
         auto *spdImgFile = Button("spdImgFile", QStringLiteral("..."));
@@ -279,8 +280,8 @@ void TfrmStyleWiz::ClearStyle()
 void TfrmStyleWiz::ShowMyDetails()
 {
     m_fillingFields = true;
-    m_txtStyleName->setText(QString::fromLocal8Bit(Current().Name));
-    m_txtImgFilename->setText(QString::fromLocal8Bit(Current().BackgroundImage));
+    m_txtStyleName->setText(DecodeText(Current().Name));
+    m_txtImgFilename->setText(DecodeText(Current().BackgroundImage));
     m_fillingFields = false;
     PaintSwatches();
 }
@@ -302,7 +303,7 @@ void TfrmStyleWiz::ShowStyles()
 {
     m_lstStyles->clear();
     for (const PageStyle &style : std::as_const(m_list))
-        m_lstStyles->addItem(QString::fromLocal8Bit(style.Name));
+        m_lstStyles->addItem(DecodeText(style.Name));
 }
 
 void TfrmStyleWiz::ShowFinish()
@@ -439,13 +440,16 @@ void TfrmStyleWiz::spdImgFileClick()
 {
     const QString folder = JoinPath(m_htmlFolder, QStringLiteral("backgrnd"));
     FileRequest request;
-    request.Filter = QStringLiteral("JPG Files (*.jpg)|*.jpg|GIF Files (*.gif)|*.gif");
+    request.Filter = QStringLiteral("JPG Files (*.jpg)|*.jpg|GIF Files (*.gif)|*.gif|") + AllFilesFilter();
     request.Folder = folder;
     request.MustExist = true;
     const FileChoice choice = m_prompter.ChooseFile(request);
     if (!choice.Confirmed)
         return;
-    const QString name = QFileInfo(choice.Path).fileName();
+    // Copied under the name the page's BODY tag gives it, as the image block does: in lower
+    // case without blanks, so that a web server, where letter case counts, finds it.
+    QString name = QFileInfo(choice.Path).fileName().toLower();
+    name.remove(u' ');
     const QString target = JoinPath(folder, name);
     if (choice.Path != target) {
         QDir().mkpath(folder);

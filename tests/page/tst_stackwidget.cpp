@@ -254,7 +254,7 @@ void TestStackWidget::pictureChooser()
     QCOMPARE(m_person->Log.size(), 1);
     QCOMPARE(m_person->Log[0].File.Filter,
              u"All Graphic Files|*.jpg;*.bmp;*.gif;*.pcx;*.png;*.pcd;*.tif;*.tga;*.eps|jpeg|*.jpg|bmp|*.bmp|"
-             u"gif|*.gif|pcx|*.pcx|png|*.png|pcd|*.pcd|tif|*.tif|tga|*.tga|eps|*.eps"_s);
+             u"gif|*.gif|pcx|*.pcx|png|*.png|pcd|*.pcd|tif|*.tif|tga|*.tga|eps|*.eps|All files (*)|*"_s);
     QCOMPARE(QDir(m_person->Log[0].File.Folder).absolutePath(), QDir(DataFolder::GraphicsFolder()).absolutePath());
 
     const QString copy = QDir(DataFolder::HtmlFolder()).filePath(QFileInfo(expected).completeBaseName() + u'.'

@@ -247,8 +247,12 @@ void TestHtmlAdapter::pictures_data()
 
     QTest::newRow("sized") << "<IMG SRC=\"graphics/Blue.png\" HEIGHT=40 WIDTH=60>" << true << 60 << 40;
     QTest::newRow("backslashes") << "<IMG SRC=\"graphics\\Blue.png\">" << true << 0 << 0;
-    QTest::newRow("other letter case, unquoted, lower case")
-        << "<img src=GRAPHICS/blue.PNG width=30>" << true << 30 << 0;
+    QTest::newRow("unquoted, lower-case tag") << "<img src=graphics/Blue.png width=30>" << true << 30 << 0;
+    // Letter case counts, as on a web server: the picture shows as missing, with its ALT text.
+    QTest::newRow("other letter case: missing")
+        << "<IMG SRC=\"GRAPHICS/blue.PNG\" WIDTH=30 HEIGHT=20 ALT=\"Blue\">" << false << 30 << 20;
+    QTest::newRow("other letter case of the file name: missing")
+        << "<IMG SRC=\"graphics/blue.png\" WIDTH=30 HEIGHT=20 ALT=\"Blue\">" << false << 30 << 20;
     QTest::newRow("escaped space") << "<IMG SRC=\"back%64rop.png\">" << true << 0 << 0;
     QTest::newRow("missing with ALT and size")
         << "<IMG SRC=\"graphics/none.gif\" HEIGHT=50 WIDTH=120 ALT=\"No picture\">" << false << 120 << 50;
@@ -296,7 +300,7 @@ void TestHtmlAdapter::bodyLook()
     QTextDocument document;
     const PageLook look = adapter.Load(
         document,
-        "<HTML><BODY BACKGROUND=\"BACKDROP.PNG\" BGCOLOR=\"#C0C0C0\" TEXT=\"#000000\" LINK=\"#0000FF\" "
+        "<HTML><BODY BACKGROUND=\"backdrop.png\" BGCOLOR=\"#C0C0C0\" TEXT=\"#000000\" LINK=\"#0000FF\" "
         "ALINK=FF0000 VLINK=\"#FF00FF\">x</BODY><BODY BGCOLOR=red>",
         m_dir.path());
     QCOMPARE(look.Background, QColor(0xC0, 0xC0, 0xC0)); // the first BODY counts
@@ -306,6 +310,8 @@ void TestHtmlAdapter::bodyLook()
     QCOMPARE(look.BackgroundPicture.pixelColor(0, 0), kPictureColour);
     QCOMPARE(document.rootFrame()->frameFormat().background().style(), Qt::NoBrush);
 
+    // Named in another letter case than the file's, the picture is missing, as on a web server.
+    QVERIFY(adapter.Load(document, "<BODY BACKGROUND=\"BACKDROP.PNG\">", m_dir.path()).BackgroundPicture.isNull());
     const PageLook plain = adapter.Load(document, "<BODY BACKGROUND=missing.gif>", m_dir.path());
     QCOMPARE(plain.Background, ViewerDefaults().Background);
     QVERIFY(plain.BackgroundPicture.isNull());

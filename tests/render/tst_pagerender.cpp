@@ -169,7 +169,7 @@ void TestPageRender::initTestCase()
         for (int x = 0; x < 8; ++x)
             tile.setPixelColor(x, y, kYellow);
     }
-    QVERIFY(tile.save(folder.filePath(u"backgrnd/Tile.PNG"_s)));
+    QVERIFY(tile.save(folder.filePath(u"backgrnd/tile.png"_s)));
     QImage square(10, 10, QImage::Format_RGB32);
     square.fill(kPictureColour);
     QVERIFY(square.save(folder.filePath(u"graphics/Square.png"_s)));

@@ -270,14 +270,15 @@ void TestStyleWiz::nextWithoutSelection()
 
 void TestStyleWiz::pictureAndColours()
 {
-    // A picture from elsewhere is copied into "backgrnd" and entered with a backslash.
+    // A picture from elsewhere is copied into "backgrnd" under the lower-case name the page
+    // will use, and entered with a backslash.
     const QString picked = m_dir->filePath(QStringLiteral("elsewhere/Sky.GIF"));
     QDir().mkpath(m_dir->filePath(QStringLiteral("elsewhere")));
     QImage sky(8, 8, QImage::Format_RGB32);
     sky.fill(Qt::blue);
     QVERIFY(sky.save(picked, "GIF") || sky.save(picked, "PNG"));
     QDir().mkpath(DataFolder::BackgroundFolder());
-    QFile older(DataFolder::BackgroundFolder() + QStringLiteral("/Sky.GIF"));
+    QFile older(DataFolder::BackgroundFolder() + QStringLiteral("/sky.gif"));
     QVERIFY(older.open(QIODevice::WriteOnly) && older.write("an older picture of that name") > 0);
     older.close();
 
@@ -286,11 +287,12 @@ void TestStyleWiz::pictureAndColours()
     m_person->AnswerFile(picked);
     Click("spdImgFile");
     const FileRequest asked = m_person->Log.back().File;
-    QCOMPARE(asked.Filter, QStringLiteral("JPG Files (*.jpg)|*.jpg|GIF Files (*.gif)|*.gif"));
+    QCOMPARE(asked.Filter, QStringLiteral("JPG Files (*.jpg)|*.jpg|GIF Files (*.gif)|*.gif|All files (*)|*"));
     QCOMPARE(QDir(asked.Folder), QDir(DataFolder::BackgroundFolder()));
     QVERIFY(asked.MustExist);
-    QCOMPARE(ReadAll(DataFolder::BackgroundFolder() + QStringLiteral("/Sky.GIF")), ReadAll(picked)); // the old one replaced
-    QCOMPARE(Find<QLineEdit>("txtImgFilename")->text(), QStringLiteral("backgrnd\\Sky.GIF"));
+    QCOMPARE(ReadAll(DataFolder::BackgroundFolder() + QStringLiteral("/sky.gif")), ReadAll(picked)); // the old one replaced
+    QVERIFY(!QFile::exists(DataFolder::BackgroundFolder() + QStringLiteral("/Sky.GIF")));
+    QCOMPARE(Find<QLineEdit>("txtImgFilename")->text(), QStringLiteral("backgrnd\\sky.gif"));
 
     m_person->AnswerColour(0x00123456);
     Click("pnlBack");
@@ -299,7 +301,7 @@ void TestStyleWiz::pictureAndColours()
     QCOMPARE(m_person->Log.back().Text, QStringLiteral("ff00ff")); // offered the colour it had
 
     const B sample = m_wiz->SampleHtml();
-    QVERIFY(sample.contains("<BODY BACKGROUND=\"backgrnd\\Sky.GIF\" BGCOLOR=\"563412\" TEXT=\"000000\" LINK=\"0000FF\" "
+    QVERIFY(sample.contains("<BODY BACKGROUND=\"backgrnd\\sky.gif\" BGCOLOR=\"563412\" TEXT=\"000000\" LINK=\"0000FF\" "
                             "ALINK=\"FF0000\" VLINK=\"FF00FF\">\r\n"));
     QVERIFY(sample.contains("<P><BR><FONT COLOR=\"000000\"> Document Text </FONT>\r\n"));
     QVERIFY(sample.endsWith("</BODY>\r\n</HTML>"));
@@ -310,7 +312,7 @@ void TestStyleWiz::pictureAndColours()
     Click("FinishButt");
     StyleList saved;
     QVERIFY(LoadStyleList(DataFolder::StylesFile(), saved));
-    QCOMPARE(saved.back().BackgroundImage, B("backgrnd\\Sky.GIF"));
+    QCOMPARE(saved.back().BackgroundImage, B("backgrnd\\sky.gif"));
     QCOMPARE(saved.back().BackgroundColour, StyleColour(0x00123456));
     // The page's own BODY tag has the path in lower case with a forward slash.
     QVERIFY(BuildBodyWithStyle(saved.back()).startsWith("<BODY BACKGROUND=\"backgrnd/sky.gif\" BGCOLOR=\"#563412\""));
