@@ -17,7 +17,11 @@
 
 #include "documents/pageexport.h"
 
+#include "page/stackwidget.h"
+#include "shell/pagetext.h"
+
 #include <QAbstractButton>
+#include <QProcess>
 #include <QApplication>
 #include <QLineEdit>
 #include <QAction>
@@ -97,6 +101,9 @@ private Q_SLOTS:
     void handEditsAskedAboutBeforeTheyGo_data();
     void handEditsAskedAboutBeforeTheyGo();
     void sendAfterTheOpenDocumentWasDeleted();
+    void textReadsTheSameOnEveryPath_data();
+    void textReadsTheSameOnEveryPath();
+    void lettersTypedInTheHtmlViewAreDeclared();
 
 private:
     QString Data(const QString &name) const { return m_dir->filePath(QStringLiteral("data/") + name); }
@@ -866,3 +873,96 @@ void TestMainWindow::sendAfterTheOpenDocumentWasDeleted()
 
 QTEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"
+
+void TestMainWindow::textReadsTheSameOnEveryPath_data()
+{
+    // A document's title and paragraph as stored, and the characters they stand for.
+    QTest::addColumn<B>("title");
+    QTest::addColumn<B>("paragraph");
+    QTest::addColumn<QString>("titleText");
+    QTest::addColumn<QString>("paragraphText");
+
+    const QString cafe = QStringLiteral("Caf\u00E9");
+    const QString creme = QStringLiteral("Cr\u00E8me br\u00FBl\u00E9e \u20AC\u00A05, \u201Cfresh\u201D");
+    QTest::newRow("ASCII") << B("Club") << B("Meet on Sunday.") << QStringLiteral("Club")
+                           << QStringLiteral("Meet on Sunday.");
+    QTest::newRow("Windows code page") << B("Caf\xE9") << B("Cr\xE8me br\xFBl\xE9" "e \x80\xA0" "5, \x93" "fresh\x94")
+                                       << cafe << creme;
+    QTest::newRow("UTF-8") << EncodeText(cafe) << EncodeText(creme) << cafe << creme;
+    QTest::newRow("both in one document") << B("Caf\xE9") << EncodeText(creme) << cafe << creme;
+}
+
+void TestMainWindow::textReadsTheSameOnEveryPath()
+{
+    QFETCH(B, title);
+    QFETCH(B, paragraph);
+    QFETCH(QString, titleText);
+    QFETCH(QString, paragraphText);
+    WebPage stored;
+    stored.ClearPage();
+    stored.Title = title;
+    stored.AppendBlock({ParagraphBlock{paragraph, BlockAlign::None, 0}, {}});
+    const QString doc = DataFolder::SaveFolder() + QStringLiteral("/Menu.pve");
+    const QString copy = m_dir->filePath(QStringLiteral("Menu copy.pve"));
+    QVERIFY(WriteDocumentFile(doc, stored, "[None]", {}));
+    QVERIFY(QFile::copy(doc, copy));
+
+    // The block's field and the title box show the letters.
+    m_frmMain->Documents().DoTemplate(doc, true);
+    m_frmMain->StackWidget()->Controller().SelectNeighbour(1);
+    QCOMPARE(m_frmMain->Page().CurrentBlock(), 0);
+    QCOMPARE(m_frmMain->findChild<QPlainTextEdit *>(QStringLiteral("txtParagraph"))->document()->toRawText(),
+             paragraphText);
+    QCOMPARE(m_frmMain->findChild<QLineEdit *>(QStringLiteral("txtTitle"))->text(), titleText);
+
+    // The page on View and the page file written on Send are the same UTF-8 bytes, and say
+    // so when they go beyond ASCII.
+    QVERIFY(m_frmMain->ShowRedPill(WorkStage::View));
+    const B shown = m_frmMain->ViewPanel()->HtmlText();
+    QVERIFY(m_frmMain->ShowRedPill(WorkStage::Send));
+    const B page = ReadBytes(DataFolder::HtmlFolder() + QStringLiteral("/Menu.html"));
+    QCOMPARE(page, shown);
+    QVERIFY(IsUtf8Text(page));
+    QVERIFY(!page.contains("\xEF\xBF\xBD")); // no replacement character
+    QVERIFY(page.contains(B(B("<TITLE>") + EncodeText(titleText) + B("</TITLE>"))));
+    QVERIFY(page.contains(EncodeText(paragraphText)));
+    const bool ascii = IsAsciiText(paragraph) && IsAsciiText(title);
+    QCOMPARE(page.startsWith(B(B("<HTML>\r\n<HEAD>\r\n") + Utf8CharsetMeta() + B("\r\n<TITLE>"))), !ascii);
+    if (ascii)
+        QVERIFY(page.startsWith("<HTML>\r\n<HEAD>\r\n<TITLE>Club</TITLE>\r\n<META NAME=\"Generator\""));
+
+    // The command line makes the same page of the document as it was before the window saved it.
+    QProcess pavlet;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    pavlet.setProcessEnvironment(env);
+    pavlet.start(QStringLiteral(PAVLET_EXECUTABLE),
+                 {QStringLiteral("--data-dir"), m_dir->filePath(QStringLiteral("data")), QStringLiteral("--settings"),
+                  m_dir->filePath(QStringLiteral("cli.ini")), QStringLiteral("--export-html"), copy});
+    QVERIFY(pavlet.waitForFinished(60000));
+    QCOMPARE(pavlet.exitCode(), 0);
+    QCOMPARE(pavlet.readAllStandardOutput(), page);
+
+    // What the window saved reads back to the same letters, now as UTF-8.
+    WebPage saved;
+    QVERIFY(ReadDocumentFile(doc, saved, m_frmMain->Styles()).Complete());
+    QCOMPARE(saved.Title, EncodeText(titleText));
+    QCOMPARE(saved.Block(0).As<ParagraphBlock>()->Text, EncodeText(paragraphText));
+}
+
+void TestMainWindow::lettersTypedInTheHtmlViewAreDeclared()
+{
+    const QString doc = DataFolder::SaveFolder() + QStringLiteral("/Club.pve");
+    WriteDocument(doc, "Club");
+    m_frmMain->Documents().DoTemplate(doc, true);
+    QVERIFY(m_frmMain->ShowRedPill(WorkStage::View));
+    QPlainTextEdit *memHTML = m_frmMain->ViewPanel()->memHTML();
+    memHTML->moveCursor(QTextCursor::End);
+    m_person->AnswerHtmlAlert(Answer::Yes);
+    memHTML->insertPlainText(QStringLiteral("<P>Gr\u00FC\u00DFe\u00A0aus K\u00F6ln</P>"));
+    QVERIFY(m_frmMain->ShowRedPill(WorkStage::Send));
+    const B page = ReadBytes(DataFolder::HtmlFolder() + QStringLiteral("/Club.html"));
+    QVERIFY(page.startsWith(B(B("<HTML>\r\n<HEAD>\r\n") + Utf8CharsetMeta() + B("\r\n<TITLE>Club</TITLE>"))));
+    QVERIFY(page.contains("<P>Gr\xC3\xBC\xC3\x9F" "e\xC2\xA0" "aus K\xC3\xB6ln</P>")); // the no-break space kept
+}

@@ -1,3 +1,4 @@
+#include "shell/pagetext.h"
 #include "shell/texthelpers.h"
 
 #include <QFile>
@@ -26,6 +27,11 @@ private Q_SLOTS:
     void readTextFileMissing();
     void colorToHtml_data();
     void colorToHtml();
+    void decodeText_data();
+    void decodeText();
+    void everyByteSurvivesATripThroughUtf8();
+    void declareUtf8_data();
+    void declareUtf8();
 };
 
 void TestTextHelpers::replaceAll_data()
@@ -226,3 +232,80 @@ void TestTextHelpers::colorToHtml()
 
 QTEST_GUILESS_MAIN(TestTextHelpers)
 #include "tst_texthelpers.moc"
+
+void TestTextHelpers::decodeText_data()
+{
+    QTest::addColumn<B>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("utf8");
+    QTest::newRow("ASCII") << B("Club News") << QStringLiteral("Club News") << true;
+    QTest::newRow("empty") << B() << QString() << true;
+    QTest::newRow("UTF-8") << B("Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8E\x82") << QStringLiteral("Caf\u00E9 \u20AC \U0001F382")
+                           << true;
+    QTest::newRow("windows-1252") << B("Caf\xE9 \x80 \x93quoted\x94 \xA0") << QStringLiteral("Caf\u00E9 \u20AC \u201Cquoted\u201D \u00A0")
+                                  << false;
+    QTest::newRow("unassigned bytes of the code page") << B("\x81\x8D\x8F\x90\x9D") << QStringLiteral("\u0081\u008D\u008F\u0090\u009D")
+                                                       << false;
+    QTest::newRow("UTF-8 cut short at the end") << B("Caf\xC3") << QStringLiteral("Caf\u00C3") << false;
+    QTest::newRow("overlong form") << B("\xC0\xAF") << QStringLiteral("\u00C0\u00AF") << false;
+    QTest::newRow("surrogate") << B("\xED\xA0\x80") << QStringLiteral("\u00ED\u00A0\u20AC") << false;
+    QTest::newRow("past U+10FFFF") << B("\xF4\x90\x80\x80") << QStringLiteral("\u00F4\u0090\u20AC\u20AC") << false;
+}
+
+void TestTextHelpers::decodeText()
+{
+    QFETCH(B, bytes);
+    QFETCH(QString, text);
+    QFETCH(bool, utf8);
+    QCOMPARE(IsUtf8Text(bytes), utf8);
+    QCOMPARE(DecodeText(bytes), text);
+    QVERIFY(!DecodeText(bytes).contains(QChar::ReplacementCharacter));
+    const B stored = ToUtf8Text(bytes);
+    QVERIFY(IsUtf8Text(stored));
+    QCOMPARE(DecodeText(stored), text);
+    QCOMPARE(stored, EncodeText(text));
+}
+
+void TestTextHelpers::everyByteSurvivesATripThroughUtf8()
+{
+    // Each byte alone stands for one character, which UTF-8 then keeps.
+    for (int b = 0; b < 256; ++b) {
+        const B one(1, char(b));
+        const QString text = DecodeText(one);
+        QCOMPARE(text.size(), 1);
+        QVERIFY(text[0] != QChar::ReplacementCharacter);
+        QCOMPARE(DecodeText(ToUtf8Text(one)), text);
+    }
+}
+
+void TestTextHelpers::declareUtf8_data()
+{
+    const B meta = Utf8CharsetMeta();
+    QTest::addColumn<B>("html");
+    QTest::addColumn<B>("expected");
+    QTest::newRow("ASCII alone: unchanged") << B("<HTML>\r\n<HEAD>\r\n<TITLE>Club</TITLE>\r\n</HEAD>\r\n")
+                                            << B("<HTML>\r\n<HEAD>\r\n<TITLE>Club</TITLE>\r\n</HEAD>\r\n");
+    QTest::newRow("first in the HEAD, on its own line")
+        << B("<HTML>\r\n<HEAD>\r\n<TITLE>Caf\xC3\xA9</TITLE>\r\n")
+        << B("<HTML>\r\n<HEAD>\r\n" + meta + "\r\n<TITLE>Caf\xC3\xA9</TITLE>\r\n");
+    QTest::newRow("lower case, no line ends") << B("<html><head lang=fr><title>\xC3\xA9</title>")
+                                              << B("<html><head lang=fr>" + meta + "<title>\xC3\xA9</title>");
+    QTest::newRow("not a HEADER") << B("<html>\n<header>\xC3\xA9</header>")
+                                  << B("<html>\n" + meta + "\n<header>\xC3\xA9</header>");
+    QTest::newRow("no HEAD, no HTML") << B("<P>\xC3\xA9</P>") << B(meta + "<P>\xC3\xA9</P>");
+    QTest::newRow("utf-8 declared already")
+        << B("<HEAD><meta charset=\"UTF-8\"></HEAD>\xC3\xA9") << B("<HEAD><meta charset=\"UTF-8\"></HEAD>\xC3\xA9");
+    QTest::newRow("another charset declared: changed")
+        << B("<HEAD><META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=iso-8859-1\"></HEAD>\xC3\xA9")
+        << B("<HEAD><META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=utf-8\"></HEAD>\xC3\xA9");
+    QTest::newRow("charset outside a META is text") << B("<HEAD></HEAD><P>charset=latin1 \xC3\xA9")
+                                                    << B("<HEAD>" + meta + "</HEAD><P>charset=latin1 \xC3\xA9");
+}
+
+void TestTextHelpers::declareUtf8()
+{
+    QFETCH(B, html);
+    QFETCH(B, expected);
+    QCOMPARE(DeclareUtf8(html), expected);
+    QCOMPARE(DeclareUtf8(expected), expected); // once is enough
+}
