@@ -69,10 +69,10 @@ QString UploadSourceOf(const QString &htmlFolder, const QByteArray &pageName)
         if (part == u"..")
             return {};
     }
+    // The file of exactly the name the page gives: a web server, where letter case counts,
+    // serves the picture only under that name, so it goes up under it too.
     const QDir folder(htmlFolder);
-    QString path = folder.filePath(name);
-    if (!QFileInfo::exists(path))
-        path = folder.filePath(name.toLower());
+    const QString path = folder.filePath(name);
     if (!IsInside(folder.absolutePath(), folder.absoluteFilePath(path)))
         return {};
     // A link inside the folder must not lead out of it either.
@@ -214,9 +214,9 @@ bool UploadSession::SendFiles()
             m_skipped.append(DecodeText(file.PageName));
             continue;
         }
-        QByteArray remote = file.PageName.toLower();
+        QByteArray remote = file.PageName;
         if (m_server.FlatDir)
-            remote = ReplaceAll(ReplaceAll(remote, "backgrnd/", {}), "graphics/", {});
+            remote = ReplaceAllNoCase(ReplaceAllNoCase(remote, "backgrnd/", {}), "graphics/", {});
         pictures.append({local, remote});
     }
 

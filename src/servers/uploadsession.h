@@ -12,7 +12,7 @@ class Prompter;
 
 /**
  * Where a referenced file is read from for the upload: the HTML folder joined with its page
- * name, found under that name or in lower case. Empty when the reference leaves the HTML
+ * name, letter case and all; it goes up under that same name. Empty when the reference leaves the HTML
  * folder (an absolute path, "..", a link pointing elsewhere): such a file is never sent.
  */
 QString UploadSourceOf(const QString &htmlFolder, const QByteArray &pageName);

@@ -39,6 +39,7 @@ private Q_SLOTS:
     void damagedDocumentKeepsItsFirstBlocks();
     void resaveUpgradesAnOldDocument();
     void resaveNeedsAnOutput();
+    void resaveWritesTextAsUtf8();
     void resaveSpellsTheStyleAsTheList_data();
     void resaveSpellsTheStyleAsTheList();
 
@@ -212,6 +213,34 @@ void TestCommandLine::resaveUpgradesAnOldDocument()
 
     const QImage thumbnail(output + QStringLiteral(".bmp"), "BMP");
     QCOMPARE(thumbnail.size(), QSize(196, 229));
+}
+
+void TestCommandLine::resaveWritesTextAsUtf8()
+{
+    // A document of the Windows years, its text in that code page.
+    WebPage page;
+    page.ClearPage();
+    page.Title = "Caf\xE9";
+    page.AppendBlock({ParagraphBlock{"Cr\xE8me br\xFBl\xE9" "e \x80", BlockAlign::None, 0}, {}});
+    QVERIFY(WriteDocumentFile(Path(QStringLiteral("old.pve")), page, "Ocean", {}));
+    const QString output = Path(QStringLiteral("new.pve"));
+    const Run run = Pavlet({QStringLiteral("--resave"), Path(QStringLiteral("old.pve")), output});
+    QCOMPARE(run.Status, 0);
+
+    QFile file(output);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const B bytes = file.readAll();
+    QVERIFY(bytes.contains("Caf\xC3\xA9"));
+    QVERIFY(bytes.contains("Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e \xE2\x82\xAC"));
+    WebPage again;
+    again.ClearPage();
+    QVERIFY(ReadDocumentFile(output, again, {}).Complete());
+    QCOMPARE(again.Title, B("Caf\xC3\xA9"));
+    // Written again, the document keeps every byte: UTF-8 reads as UTF-8.
+    QVERIFY(Pavlet({QStringLiteral("--resave"), output, Path(QStringLiteral("again.pve"))}).Status == 0);
+    QFile second(Path(QStringLiteral("again.pve")));
+    QVERIFY(second.open(QIODevice::ReadOnly));
+    QCOMPARE(second.readAll(), bytes);
 }
 
 void TestCommandLine::resaveNeedsAnOutput()

@@ -144,15 +144,16 @@ void TestUploadCommand::uploadsPageAndPictures()
     QCOMPARE(run.Out, connecting + connecting
                           + "Uploading files to Web Server...\nDisconnecting from Web Server...\nUpload Completed.\n");
     const QString remote = Path(u"remote"_s);
+    // Every picture goes up under the very name the page gives it: letter case counts on the server.
     QCOMPARE(RemoteFiles(remote), (QStringList{u"www/backgrnd/tile.jpg"_s, u"www/clubnews.html"_s,
-                                        u"www/graphics/button.gif"_s, u"www/graphics/dog.gif"_s}));
+                                        u"www/graphics/Dog.GIF"_s, u"www/graphics/button.gif"_s}));
     // The page sent is the document's, made as the Send stage makes it, byte for byte what
     // --export-html writes; the older page file is gone.
     const Run exported = Pavlet({u"--export-html"_s, m_doc});
     QCOMPARE(exported.Status, 0);
     QCOMPARE(ReadFile(remote + u"/www/clubnews.html"_s), exported.Out);
     QCOMPARE(ReadFile(Path(u"data/HTMLFiles/club news.html"_s)), exported.Out);
-    QCOMPARE(ReadFile(remote + u"/www/graphics/dog.gif"_s), kDog);
+    QCOMPARE(ReadFile(remote + u"/www/graphics/Dog.GIF"_s), kDog);
     QCOMPARE(ReadFile(remote + u"/www/backgrnd/tile.jpg"_s), kTile);
 }
 
@@ -191,11 +192,11 @@ void TestUploadCommand::aLinkInPlaceOfThePageIsNotFollowed()
 
 void TestUploadCommand::aFailedPictureIsNamedOnStandardError()
 {
-    TestFtpServer ftp(Path(u"remote"_s), u"refuse:dog.gif"_s);
+    TestFtpServer ftp(Path(u"remote"_s), u"refuse:Dog.GIF"_s);
     QVERIFY(SaveServerList({Server(ftp)}));
     const Run run = Pavlet({u"--upload"_s, m_doc, u"--server"_s, u"Club Site"_s});
     QCOMPARE(run.Status, 1);
-    QVERIFY2(run.Err.contains("graphics/dog.gif: the server refused it."), run.Err.constData());
+    QVERIFY2(run.Err.contains("graphics/Dog.GIF: the server refused it."), run.Err.constData());
     QVERIFY2(run.Err.contains("550 Not allowed here."), run.Err.constData());
     QVERIFY2(!run.Out.contains("Completed"), run.Out.constData());
 }
@@ -219,7 +220,7 @@ void TestUploadCommand::aSecondUploadSendsOnlyWhatChanged()
     WriteBytes(u"data/HTMLFiles/graphics/Dog.GIF"_s, kDog + "!");
     QCOMPARE(Pavlet(upload).Status, 0);
     QTRY_COMPARE(ftp.Output().count("\nSTOR "), 5);
-    QCOMPARE(ReadFile(Path(u"remote/www/graphics/dog.gif"_s)), kDog + "!");
+    QCOMPARE(ReadFile(Path(u"remote/www/graphics/Dog.GIF"_s)), kDog + "!");
     QCOMPARE(Pavlet(upload + QStringList{u"--all"_s}).Status, 0);
     QTRY_COMPARE(ftp.Output().count("\nSTOR "), 9);
 }

@@ -52,6 +52,8 @@ class TestHtmlAdapter : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void textInEitherEncoding_data();
+    void textInEitherEncoding();
     void colourValues_data();
     void colourValues();
     void textColours_data();
@@ -374,6 +376,24 @@ void TestHtmlAdapter::linkColouring()
     QCOMPARE(FormatOf(document, u"one"_s).foreground().color(), QColor(Qt::red));
     QCOMPARE(FormatOf(document, u"three"_s).foreground().color(), QColor(Qt::red));
     QCOMPARE(FormatOf(document, u"two"_s).foreground().color(), QColor(0, 0, 0xFF));
+}
+
+void TestHtmlAdapter::textInEitherEncoding_data()
+{
+    QTest::addColumn<QByteArray>("html");
+    QTest::newRow("UTF-8") << QByteArray("<BODY>Caf\xC3\xA9 \xE2\x82\xAC\xC2\xA0" "5</BODY>");
+    QTest::newRow("the Windows code page") << QByteArray("<BODY>Caf\xE9 \x80\xA0" "5</BODY>");
+    QTest::newRow("UTF-8, declared") << QByteArray("<HTML><HEAD><META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; "
+                                                   "charset=utf-8\"></HEAD><BODY>Caf\xC3\xA9 \xE2\x82\xAC\xC2\xA0" "5</BODY>");
+}
+
+void TestHtmlAdapter::textInEitherEncoding()
+{
+    QFETCH(QByteArray, html);
+    HtmlAdapter adapter;
+    QTextDocument document;
+    adapter.Load(document, html, m_dir.path());
+    QCOMPARE(document.toRawText().trimmed(), u"Caf\u00E9 \u20AC\u00A05"_s);
 }
 
 QTEST_MAIN(TestHtmlAdapter)

@@ -1,8 +1,13 @@
+#include "documents/pageexport.h"
+#include "html/referencedfiles.h"
+#include "page/pictureimport.h"
+#include "page/webpage.h"
 #include "servers/ftpserver.h"
 #include "servers/serverlist.h"
 #include "servers/sshserver.h"
 #include "servers/uploadsession.h"
 #include "shell/pavletreg.h"
+#include "styles/stylelist.h"
 #include "support/scriptedprompter.h"
 #include "testpaths.h"
 
@@ -84,6 +89,8 @@ private Q_SLOTS:
     void sftpTrustsKeyOnce();
     void uploadSource_data();
     void uploadSource();
+    void namesReachTheServerAsThePageGivesThem_data();
+    void namesReachTheServerAsThePageGivesThem();
 
 private:
     ServerInfo Server(const TestFtpServer &ftp) const;
@@ -167,16 +174,16 @@ void TestUpload::sendsPageAndPictures()
     QVERIFY(m_prompter.Messages().front().contains(u"../private.txt"_s));
     QVERIFY(m_prompter.Messages().front().contains(m_dir->filePath(u"private.txt"_s)));
     QCOMPARE(Tree(m_remote), (QStringList{u"public_html"_s, u"public_html/backgrnd"_s, u"public_html/backgrnd/back.gif"_s,
-                                          u"public_html/graphics"_s, u"public_html/graphics/photo.jpg"_s,
-                                          u"public_html/mypage.html"_s, u"public_html/notes.txt"_s}));
+                                          u"public_html/graphics"_s, u"public_html/graphics/Photo.JPG"_s,
+                                          u"public_html/mypage.html"_s, u"public_html/notes.TXT"_s}));
     // Text travels as text, pictures in binary, every one byte for byte.
     const B stores = ftp.Output();
-    QVERIFY2(stores.contains("STOR mypage.html a\n") && stores.contains("STOR notes.txt a\n")
-                 && stores.contains("STOR photo.jpg i\n") && stores.contains("STOR back.gif i\n"),
+    QVERIFY2(stores.contains("STOR mypage.html a\n") && stores.contains("STOR notes.TXT a\n")
+                 && stores.contains("STOR Photo.JPG i\n") && stores.contains("STOR back.gif i\n"),
              stores.constData());
     QCOMPARE(ReadFile(m_remote + u"/public_html/mypage.html"_s), kPage);
-    QCOMPARE(ReadFile(m_remote + u"/public_html/notes.txt"_s), kNotes);
-    QCOMPARE(ReadFile(m_remote + u"/public_html/graphics/photo.jpg"_s), kPhoto);
+    QCOMPARE(ReadFile(m_remote + u"/public_html/notes.TXT"_s), kNotes);
+    QCOMPARE(ReadFile(m_remote + u"/public_html/graphics/Photo.JPG"_s), kPhoto);
     QCOMPARE(ReadFile(m_remote + u"/public_html/backgrnd/back.gif"_s), ReadFile(m_html + u"/backgrnd/back.gif"_s));
     // Files outside the HTML folder stay at home.
     QCOMPARE(session->Skipped(), (QStringList{u"../private.txt"_s, m_dir->filePath(u"private.txt"_s)}));
@@ -209,8 +216,8 @@ void TestUpload::flatDirectory()
     UploadSession *session = Session(server);
     session->Run();
     QVERIFY2(session->UploadSucceeded(), qPrintable(session->Ftp().ErrorText));
-    QCOMPARE(Tree(m_remote), (QStringList{u"public_html"_s, u"public_html/back.gif"_s, u"public_html/mypage.html"_s,
-                                          u"public_html/notes.txt"_s, u"public_html/photo.jpg"_s}));
+    QCOMPARE(Tree(m_remote), (QStringList{u"public_html"_s, u"public_html/Photo.JPG"_s, u"public_html/back.gif"_s,
+                                          u"public_html/mypage.html"_s, u"public_html/notes.TXT"_s}));
     QCOMPARE(ReadFile(m_remote + u"/public_html/mypage.html"_s),
              B(kPage).replace("graphics/", ""));
     QCOMPARE(ReadFile(m_html + u"/my page.nodir.html"_s), B(kPage).replace("graphics/", ""));
@@ -251,17 +258,17 @@ void TestUpload::failures_data()
     QTest::newRow("refused page") << u"refuse:mypage.html"_s << B("secret") << false
                                   << QStringList{upload, u"mypage.html: the server refused it."_s,
                                                  u"The server said: 550 Not allowed here."_s};
-    QTest::newRow("refused picture") << u"refuse:photo.jpg"_s << B("secret") << false
-                                     << QStringList{upload, u"graphics/photo.jpg: the server refused it."_s,
+    QTest::newRow("refused picture") << u"refuse:Photo.JPG"_s << B("secret") << false
+                                     << QStringList{upload, u"graphics/Photo.JPG: the server refused it."_s,
                                                     u"550 Not allowed here."_s};
     QTest::newRow("server full at a picture") << u"full:back.gif"_s << B("secret") << false
                                               << QStringList{upload, u"backgrnd/back.gif: "_s, u"552 Exceeded storage"_s};
     QTest::newRow("picture folder refused") << u"refusemkd:graphics"_s << B("secret") << false
-                                            << QStringList{upload, u"graphics/photo.jpg: "_s};
+                                            << QStringList{upload, u"graphics/Photo.JPG: "_s};
     QTest::newRow("cut in the page") << u"cut:mypage.html"_s << B("secret") << false
                                      << QStringList{upload, u"mypage.html: "_s};
-    QTest::newRow("cut in a picture") << u"cut:photo.jpg"_s << B("secret") << false
-                                      << QStringList{upload, u"graphics/photo.jpg: the connection was lost"_s};
+    QTest::newRow("cut in a picture") << u"cut:Photo.JPG"_s << B("secret") << false
+                                      << QStringList{upload, u"graphics/Photo.JPG: the connection was lost"_s};
 }
 
 void TestUpload::failures()
@@ -342,7 +349,7 @@ void TestUpload::aStalledFileDoesNotDisturbTheNext()
 {
     // The server never answers the STOR of one picture. That file fails when the wait runs
     // out; its late answer must not be taken for the next file's, which arrive whole.
-    TestFtpServer ftp(m_remote, u"stall:photo.jpg"_s);
+    TestFtpServer ftp(m_remote, u"stall:Photo.JPG"_s);
     UploadSession *session = Session(Server(ftp));
     session->Ftp().ResponseTimeout = 2;
     session->Ftp().StallTimeout = 2;
@@ -350,10 +357,10 @@ void TestUpload::aStalledFileDoesNotDisturbTheNext()
     session->Run();
     QVERIFY(!session->UploadSucceeded());
     QCOMPARE(session->Failed().size(), 1);
-    QVERIFY2(session->Failed().front().startsWith(u"graphics/photo.jpg: the server stopped answering."_s),
+    QVERIFY2(session->Failed().front().startsWith(u"graphics/Photo.JPG: the server stopped answering."_s),
              qPrintable(session->Failed().front()));
     QCOMPARE(ReadFile(m_remote + u"/public_html/backgrnd/back.gif"_s), kBack);
-    QCOMPARE(ReadFile(m_remote + u"/public_html/notes.txt"_s), kNotes);
+    QCOMPARE(ReadFile(m_remote + u"/public_html/notes.TXT"_s), kNotes);
     QCOMPARE(ReadFile(m_remote + u"/public_html/mypage.html"_s), kPage);
 }
 
@@ -363,14 +370,14 @@ void TestUpload::onlyWhatChangedIsSent_data()
     QTest::addColumn<QString>("fault");   // of the server, at the second upload
     QTest::addColumn<bool>("sendAll");
     QTest::addColumn<QStringList>("sent"); // the second time
-    const QStringList every{u"mypage.html"_s, u"photo.jpg"_s, u"back.gif"_s, u"notes.txt"_s};
+    const QStringList every{u"mypage.html"_s, u"Photo.JPG"_s, u"back.gif"_s, u"notes.TXT"_s};
     QTest::newRow("nothing changed") << QString() << QString() << false << QStringList();
-    QTest::newRow("a picture changed") << u"picture"_s << QString() << false << QStringList{u"photo.jpg"_s};
+    QTest::newRow("a picture changed") << u"picture"_s << QString() << false << QStringList{u"Photo.JPG"_s};
     QTest::newRow("same size, other content") << u"same size"_s << QString() << false << QStringList{u"back.gif"_s};
     QTest::newRow("deleted on the server") << u"remote"_s << QString() << false << QStringList{u"back.gif"_s};
-    QTest::newRow("cut short on the server") << u"shorter"_s << QString() << false << QStringList{u"notes.txt"_s};
+    QTest::newRow("cut short on the server") << u"shorter"_s << QString() << false << QStringList{u"notes.TXT"_s};
     QTest::newRow("picture folder gone on the server") << u"folder"_s << QString() << false
-                                                       << QStringList{u"photo.jpg"_s};
+                                                       << QStringList{u"Photo.JPG"_s};
     QTest::newRow("record damaged") << u"record"_s << QString() << false << every;
     QTest::newRow("listing refused") << QString() << u"nolist:"_s << false << every;
     QTest::newRow("every file again") << QString() << QString() << true << every;
@@ -401,11 +408,11 @@ void TestUpload::onlyWhatChangedIsSent()
     else if (change == u"remote"_s)
         QVERIFY(QFile::remove(m_remote + u"/public_html/backgrnd/back.gif"_s));
     else if (change == u"shorter"_s)
-        WriteFile(m_remote + u"/public_html/notes.txt"_s, "line");
+        WriteFile(m_remote + u"/public_html/notes.TXT"_s, "line");
     else if (change == u"folder"_s)
         QVERIFY(QDir(m_remote + u"/public_html/graphics"_s).removeRecursively());
     else if (change == u"record"_s)
-        WriteFile(record, "ftp://pavlet@somewhere/x\tphoto.jpg\tnot a size\n");
+        WriteFile(record, "ftp://pavlet@somewhere/x\tPhoto.JPG\tnot a size\n");
     // The same server again, at the same address.
     TestFtpServer ftp(m_remote, fault, {u"--port"_s, QString::number(port)});
     QCOMPARE(ftp.Port, port);
@@ -431,9 +438,9 @@ void TestUpload::onlyWhatChangedIsSent()
                  qPrintable(texts.join(u" | "_s)));
     QCOMPARE(texts.constLast(), u"Upload Completed."_s);
     // What is on the server is the page as it is now.
-    QCOMPARE(ReadFile(m_remote + u"/public_html/graphics/photo.jpg"_s), ReadFile(m_html + u"/graphics/Photo.JPG"_s));
+    QCOMPARE(ReadFile(m_remote + u"/public_html/graphics/Photo.JPG"_s), ReadFile(m_html + u"/graphics/Photo.JPG"_s));
     QCOMPARE(ReadFile(m_remote + u"/public_html/backgrnd/back.gif"_s), ReadFile(m_html + u"/backgrnd/back.gif"_s));
-    QCOMPARE(ReadFile(m_remote + u"/public_html/notes.txt"_s), kNotes);
+    QCOMPARE(ReadFile(m_remote + u"/public_html/notes.TXT"_s), kNotes);
 }
 
 void TestUpload::sendingEverythingKeepsTheOtherFoldersRecord()
@@ -507,7 +514,7 @@ void TestUpload::directoriesAsWritten()
     session->Run();
     QVERIFY2(session->UploadSucceeded(), qPrintable(session->Failed().join(u'\n') + session->Ftp().ErrorText));
     QCOMPARE(ReadFile(m_remote + u'/' + landsIn + u"/mypage.html"_s), kPage);
-    QCOMPARE(ReadFile(m_remote + u'/' + landsIn + u"/graphics/photo.jpg"_s), kPhoto);
+    QCOMPARE(ReadFile(m_remote + u'/' + landsIn + u"/graphics/Photo.JPG"_s), kPhoto);
     // Entered as written: a directory from the root is entered from the root.
     if (directory.startsWith('/'))
         QVERIFY2(ftp.Output().contains("CMD 'CWD /'") || ftp.Output().contains("CMD 'CWD /srv'"),
@@ -649,8 +656,8 @@ void TestUpload::ftpsTrustsKeyOnce()
         trusted = ReadTrustedKey("Secure", server.Address, server.Protocol);
         QVERIFY(trusted.startsWith("sha256//"));
         QCOMPARE(ReadFile(m_remote + u"/public_html/mypage.html"_s), kPage);
-        QCOMPARE(ReadFile(m_remote + u"/public_html/notes.txt"_s), kNotes);
-        QCOMPARE(ReadFile(m_remote + u"/public_html/graphics/photo.jpg"_s), kPhoto);
+        QCOMPARE(ReadFile(m_remote + u"/public_html/notes.TXT"_s), kNotes);
+        QCOMPARE(ReadFile(m_remote + u"/public_html/graphics/Photo.JPG"_s), kPhoto);
         QCOMPARE(ReadFile(m_remote + u"/public_html/backgrnd/back.gif"_s), ReadFile(m_html + u"/backgrnd/back.gif"_s));
 
         // The next upload asks nothing.
@@ -702,11 +709,11 @@ void TestUpload::sftpTrustsKeyOnce()
     QCOMPARE(m_prompter.Log[0].Kind, MessageKind::Plain);
     const QString home = ssh.Home;
     QCOMPARE(Tree(home), (QStringList{u"public_html"_s, u"public_html/backgrnd"_s, u"public_html/backgrnd/back.gif"_s,
-                                      u"public_html/graphics"_s, u"public_html/graphics/photo.jpg"_s,
-                                      u"public_html/mypage.html"_s, u"public_html/notes.txt"_s}));
+                                      u"public_html/graphics"_s, u"public_html/graphics/Photo.JPG"_s,
+                                      u"public_html/mypage.html"_s, u"public_html/notes.TXT"_s}));
     QCOMPARE(ReadFile(home + u"/public_html/mypage.html"_s), kPage);
-    QCOMPARE(ReadFile(home + u"/public_html/notes.txt"_s), kNotes);
-    QCOMPARE(ReadFile(home + u"/public_html/graphics/photo.jpg"_s), kPhoto);
+    QCOMPARE(ReadFile(home + u"/public_html/notes.TXT"_s), kNotes);
+    QCOMPARE(ReadFile(home + u"/public_html/graphics/Photo.JPG"_s), kPhoto);
     QCOMPARE(ReadFile(home + u"/public_html/backgrnd/back.gif"_s), kBack);
     // What is remembered is the server's own key, as OpenSSH names it.
     const B trusted = ReadTrustedKey("Shell", server.Address, server.Protocol);
@@ -725,7 +732,7 @@ void TestUpload::sftpTrustsKeyOnce()
     Session(rooted)->Run();
     QVERIFY2(m_session->UploadSucceeded(), qPrintable(m_session->Failed().join(u'\n') + m_session->Ftp().ErrorText));
     QCOMPARE(ReadFile(home + u"/site/www/mypage.html"_s), kPage);
-    QCOMPARE(ReadFile(home + u"/site/www/graphics/photo.jpg"_s), kPhoto);
+    QCOMPARE(ReadFile(home + u"/site/www/graphics/Photo.JPG"_s), kPhoto);
     QDir(home + u"/site"_s).removeRecursively();
 
     // The server stops answering in the middle of the session: the wait ends when nothing
@@ -778,7 +785,8 @@ void TestUpload::uploadSource_data()
     QTest::addColumn<QString>("expected"); // relative to the HTML folder; empty: skipped
 
     QTest::newRow("picture") << B("graphics/Photo.JPG") << u"graphics/Photo.JPG"_s;
-    QTest::newRow("found in lower case") << B("BACKGRND/BACK.GIF") << u"backgrnd/back.gif"_s;
+    // Letter case counts: the file of the very name the page gives, or none.
+    QTest::newRow("other letter case") << B("BACKGRND/BACK.GIF") << u"BACKGRND/BACK.GIF"_s;
     QTest::newRow("missing, still inside") << B("graphics/none.gif") << u"graphics/none.gif"_s;
     QTest::newRow("parent folder") << B("../private.txt") << QString();
     QTest::newRow("down and out again") << B("graphics/../../private.txt") << QString();
@@ -794,6 +802,65 @@ void TestUpload::uploadSource()
     QFETCH(QString, expected);
     QFile::link(m_dir->filePath(u"private.txt"_s), m_html + u"/graphics/link.gif"_s);
     QCOMPARE(UploadSourceOf(m_html, pageName), expected.isEmpty() ? QString() : m_html + u'/' + expected);
+}
+
+void TestUpload::namesReachTheServerAsThePageGivesThem_data()
+{
+    QTest::addColumn<QString>("onDisk");   // relative to the HTML folder
+    QTest::addColumn<B>("styleKeeps");     // the style's picture as its list stores it, or none
+    QTest::addColumn<B>("imageBlockKeeps"); // an image block's file name, or none
+    QTest::addColumn<QString>("onServer"); // relative to the server's folder
+
+    QTest::newRow("a style's picture from before lower-case names")
+        << u"backgrnd/Clouds.JPG"_s << B("backgrnd\\Clouds.JPG") << B() << u"backgrnd/clouds.jpg"_s;
+    QTest::newRow("a camera's photo through the image block")
+        << u"graphics/img_0001.jpg"_s << B() << B("graphics/img_0001.jpg") << u"graphics/img_0001.jpg"_s;
+    QTest::newRow("a name with capitals the page keeps")
+        << u"graphics/Photo2.JPG"_s << B() << B("graphics/Photo2.JPG") << u"graphics/Photo2.JPG"_s;
+}
+
+void TestUpload::namesReachTheServerAsThePageGivesThem()
+{
+    QFETCH(QString, onDisk);
+    QFETCH(B, styleKeeps);
+    QFETCH(B, imageBlockKeeps);
+    QFETCH(QString, onServer);
+    const B picture = "picture " + onDisk.toUtf8();
+    WriteFile(m_html + u'/' + onDisk, picture);
+    // The image block's chooser names a camera's photo as the page will.
+    QCOMPARE(QDir(m_html).relativeFilePath(PictureDestination(u"/media/camera/IMG_0001.JPG"_s, m_html)),
+             u"graphics/img_0001.jpg"_s);
+
+    StyleList styles;
+    WebPage page;
+    page.ClearPage();
+    if (!styleKeeps.isEmpty()) {
+        styles.append({"Sky", styleKeeps, 0xFFFFFF, 0, 0xFF0000, 0xFF0000, 0x800080});
+        page.StyleIndex = 1;
+        FitStylePictureNames(styles, m_html);
+    }
+    if (!imageBlockKeeps.isEmpty())
+        page.AppendBlock({ImageBlock{imageBlockKeeps, "10", "10", "A picture", {}, BlockAlign::None, 0}, {}});
+    page.ShowLogo = false;
+    const QString document = m_dir->filePath(u"Saved/my page.pve"_s);
+    WriteFile(PageFileOf(m_html, document), ExportPageHtml(page, styles));
+
+    // The name in the page, the file on this machine and the file on the server are one.
+    ReferencedFileList files;
+    CollectReferencedFiles(document, m_html, files);
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(files.front().PageName, onServer.toUtf8());
+    QVERIFY(QFileInfo::exists(m_html + u'/' + onServer));
+
+    TestFtpServer ftp(m_remote);
+    QVERIFY(ftp.Port > 0);
+    m_session = std::make_unique<UploadSession>(Server(ftp), IspPreset{}, &m_prompter);
+    m_session->HtmlFolder = m_html;
+    m_session->DocumentFile = document;
+    m_session->Files = files;
+    m_session->Run();
+    QVERIFY2(m_session->UploadSucceeded(), qPrintable(m_session->Failed().join(u'\n')));
+    QCOMPARE(ReadFile(m_remote + u"/public_html/"_s + onServer), picture);
 }
 
 QTEST_GUILESS_MAIN(TestUpload)
