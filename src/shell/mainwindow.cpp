@@ -677,7 +677,7 @@ void TfrmMain::ExecFileFail()
 
 void TfrmMain::OpenWebAddress(const QByteArray &address)
 {
-    ::OpenWebAddress(*m_execFile, address, PreviewTempFile());
+    ::OpenWebAddress(*m_execFile, address, TempFolder());
 }
 
 void TfrmMain::spdEditWWWClick()
