@@ -182,6 +182,6 @@ std::optional<LaunchCommand> AssociatedCommand(const QString &file)
     }
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (!opener.isEmpty())
-        return LaunchCommand{opener, {file}};
+        return LaunchCommand{opener, {file}, true};
     return std::nullopt;
 }

@@ -10,13 +10,18 @@ struct LaunchCommand
 {
     QString Program; // a full path
     QStringList Arguments;
+    /**
+     * The desktop's opener (xdg-open) rather than the program itself: it ends once it has
+     * handed the file on, and only its exit status tells whether a program took it.
+     */
+    bool Opener = false;
 };
 
 /**
  * The command that opens `file` with the program the desktop associates with its type: the
  * default application of the type in the mimeapps.list files of the XDG configuration and
  * data folders, started as its desktop entry's Exec line says with `file` as one argument;
- * failing that, xdg-open. Nothing when neither can be found.
+ * failing that, xdg-open (an Opener). Nothing when neither can be found.
  */
 std::optional<LaunchCommand> AssociatedCommand(const QString &file);
 

@@ -47,6 +47,17 @@ TExecFile::TExecFile(QObject *parent)
 {
 }
 
+TExecFile::~TExecFile()
+{
+    // An opener still at work when the program ends is ended too; a browser it already
+    // started is a process of its own and stays.
+    for (QProcess *process : std::as_const(m_openers)) {
+        process->disconnect(this);
+        process->kill();
+        process->waitForFinished(5000);
+    }
+}
+
 int TExecFile::ShowCommand(TWindowStyle style)
 {
     switch (style) {
@@ -103,7 +114,7 @@ bool TExecFile::Execute()
             m_lastError = QStringLiteral("No program is associated with \"%1\".").arg(CommandLine);
         } else {
             m_associatedProgram = associated->Program;
-            if (Start(associated->Program, associated->Arguments + parameters))
+            if (Start(associated->Program, associated->Arguments + parameters, associated->Opener))
                 return true;
         }
     }
@@ -111,8 +122,45 @@ bool TExecFile::Execute()
     return false;
 }
 
-bool TExecFile::Start(const QString &program, const QStringList &arguments)
+QString TExecFile::OpenerFailure(const QString &program, int exitCode, bool crashed)
 {
+    if (crashed)
+        return QStringLiteral("%1 ended abnormally.").arg(program);
+    if (exitCode != 0)
+        return QStringLiteral("%1 could not open the file (exit status %2).").arg(program).arg(exitCode);
+    return {};
+}
+
+bool TExecFile::WatchOpener(const QString &program, const QStringList &arguments)
+{
+    auto *process = new QProcess(this);
+    process->setStandardInputFile(QProcess::nullDevice());
+    // No pipes: the browser the opener starts may outlive it and write where it likes.
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->start(program, arguments);
+    if (!process->waitForStarted(-1)) {
+        m_lastError = process->errorString();
+        delete process;
+        return false;
+    }
+    m_processId = process->processId();
+    m_openers.append(process);
+    connect(process, &QProcess::finished, this, [this, process, program](int exitCode, QProcess::ExitStatus status) {
+        m_openers.removeOne(process);
+        process->deleteLater();
+        const QString failure = OpenerFailure(program, exitCode, status == QProcess::CrashExit);
+        if (!failure.isEmpty()) {
+            m_lastError = failure;
+            Q_EMIT OnFail(this);
+        }
+    });
+    return true;
+}
+
+bool TExecFile::Start(const QString &program, const QStringList &arguments, bool opener)
+{
+    if (!Wait && opener)
+        return WatchOpener(program, arguments);
     if (!Wait) {
         QProcess process;
         process.setProgram(program);
@@ -147,5 +195,9 @@ bool TExecFile::Start(const QString &program, const QStringList &arguments)
     }
     m_exitCode = process.exitCode();
     m_waiting = false;
+    if (opener) {
+        m_lastError = OpenerFailure(program, m_exitCode, process.exitStatus() == QProcess::CrashExit);
+        return m_lastError.isEmpty();
+    }
     return true;
 }

@@ -1,7 +1,30 @@
 #include "webaddress.h"
 
 #include "execfile.h"
-#include "previewfile.h"
+#include "shell/paths.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+namespace {
+
+const QString kRedirectPrefix = QStringLiteral("~pvxpreview-");
+
+void RemoveOldRedirectPages(const QString &folder)
+{
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-3600);
+    const QFileInfoList pages = QDir(folder).entryInfoList({kRedirectPrefix + QStringLiteral("*.html")},
+                                                           QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &page : pages) {
+        if (page.lastModified() < before)
+            QFile::remove(page.filePath());
+    }
+}
+
+} // namespace
 
 QByteArray RedirectPage(const QByteArray &address)
 {
@@ -10,9 +33,37 @@ QByteArray RedirectPage(const QByteArray &address)
            + "\">\r\n<title>Preview</title>\r\n</head>\r\n<BODY>\r\n</body>\r\n</html>\r\n";
 }
 
-bool OpenWebAddress(TExecFile &launcher, const QByteArray &address, const QString &redirectFile)
+QString WriteRedirectPage(const QByteArray &address, const QString &folder, QString *error)
 {
-    if (!SaveFromHTML(redirectFile, RedirectPage(address))) {
+    if (folder.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("There is no folder for the page that opens the address.");
+        return {};
+    }
+    RemoveOldRedirectPages(folder);
+    // A new name each time: a browser still loading the last page is not given this one.
+    QTemporaryFile file(JoinPath(folder, kRedirectPrefix + QStringLiteral("XXXXXX.html")));
+    file.setAutoRemove(false);
+    if (!file.open()) {
+        if (error)
+            *error = file.errorString();
+        return {};
+    }
+    const QByteArray page = RedirectPage(address);
+    if (file.write(page) != page.size() || !file.flush()) {
+        if (error)
+            *error = file.errorString();
+        file.remove();
+        return {};
+    }
+    file.close();
+    return file.fileName();
+}
+
+bool OpenWebAddress(TExecFile &launcher, const QByteArray &address, const QString &folder)
+{
+    const QString redirectFile = WriteRedirectPage(address, folder);
+    if (redirectFile.isEmpty()) {
         Q_EMIT launcher.OnFail(&launcher);
         return false;
     }

@@ -679,7 +679,7 @@ void TfrmMain::ExecFileFail()
 
 void TfrmMain::OpenWebAddress(const QByteArray &address)
 {
-    ::OpenWebAddress(*m_execFile, address, PreviewTempFile());
+    ::OpenWebAddress(*m_execFile, address, TempFolder());
 }
 
 void TfrmMain::spdEditWWWClick()

@@ -1,6 +1,17 @@
 #include "paths.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 bool IsPathSeparator(QChar c)
 {
@@ -157,15 +168,93 @@ QString FileNameOf(const QString &path)
     return path;
 }
 
-QString TempFolder()
+namespace {
+
+// Makes `path` a folder that only this account can enter: made with rights for its owner
+// alone when missing; when there already, it must be a real folder (not a link) that this
+// account owns, and it loses any rights others had. Its parent must be a place where no
+// one else can rename or replace it.
+bool MakePrivateFolder(const QString &path, QString *reason)
 {
-    QString temp = QDir::tempPath();
-    if (temp.isEmpty() || !IsPathSeparator(temp.back()))
-        temp += u'/';
-    return temp;
+#ifdef Q_OS_UNIX
+    const QByteArray parent = QFile::encodeName(QFileInfo(path).absolutePath());
+    struct stat info {};
+    if (::stat(parent.constData(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        *reason = QStringLiteral("%1 is no folder").arg(QFile::decodeName(parent));
+        return false;
+    }
+    // A group of the person's own (one of their own name, say) is no other account.
+    const bool othersMayWrite = (info.st_mode & S_IWOTH) || ((info.st_mode & S_IWGRP) && info.st_gid != ::getegid());
+    const bool othersMayReplace = othersMayWrite && !(info.st_mode & S_ISVTX);
+    if ((info.st_uid != ::geteuid() && info.st_uid != 0) || othersMayReplace) {
+        *reason = QStringLiteral("%1 can be changed by other accounts").arg(QFile::decodeName(parent));
+        return false;
+    }
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), S_IRWXU) != 0 && errno != EEXIST) {
+        *reason = QStringLiteral("%1 cannot be made (%2)").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    // Opened without following a link, so that what is checked is what is used.
+    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        *reason = errno == ELOOP || errno == ENOTDIR
+                      ? QStringLiteral("%1 is a link or no folder").arg(path)
+                      : QStringLiteral("%1 cannot be opened (%2)").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    bool ok = ::fstat(fd, &info) == 0;
+    if (ok && info.st_uid != ::geteuid()) {
+        *reason = QStringLiteral("%1 belongs to another account").arg(path);
+        ok = false;
+    } else if (ok && (info.st_mode & (S_IRWXG | S_IRWXO)) && ::fchmod(fd, S_IRWXU) != 0) {
+        *reason = QStringLiteral("%1 is open to other accounts").arg(path);
+        ok = false;
+    }
+    ::close(fd);
+    return ok;
+#else
+    // Elsewhere the cache folder lies in the person's own profile.
+    if (!QDir().mkpath(path)) {
+        *reason = QStringLiteral("%1 cannot be made").arg(path);
+        return false;
+    }
+    return true;
+#endif
 }
 
-QString PreviewTempFile()
+} // namespace
+
+QString TempFolder(QString *error)
 {
-    return JoinPath(TempFolder(), QStringLiteral("~pvxpreview.html"));
+    QStringList reasons;
+    const auto tryFolder = [&reasons](const QString &folder) {
+        QString reason;
+        if (MakePrivateFolder(folder, &reason))
+            return true;
+        reasons.append(reason);
+        return false;
+    };
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // Not QStandardPaths::RuntimeLocation: without XDG_RUNTIME_DIR it picks a folder in
+    // the shared temporary folder.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (QDir::isAbsolutePath(runtime)) {
+        const QString folder = JoinPath(runtime, QStringLiteral("pavlet-express"));
+        if (tryFolder(folder))
+            return folder + u'/';
+    }
+#endif
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (QDir::isAbsolutePath(cache) && QDir().mkpath(cache)) {
+        const QString folder = JoinPath(cache, QStringLiteral("temp"));
+        if (tryFolder(folder))
+            return folder + u'/';
+    }
+    if (error) {
+        *error = reasons.isEmpty() ? QStringLiteral("There is no folder of your own for temporary files.")
+                                   : QStringLiteral("No folder of your own for temporary files: %1.")
+                                         .arg(reasons.join(QStringLiteral("; ")));
+    }
+    return {};
 }

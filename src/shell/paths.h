@@ -42,8 +42,11 @@ QString StripExtension(const QString &name);
 /** The last component of a path. */
 QString FileNameOf(const QString &path);
 
-/** The system's temporary folder, ending with a separator. */
-QString TempFolder();
-
-/** The redirect page used to open web addresses: "~pvxpreview.html" in TempFolder(). */
-QString PreviewTempFile();
+/**
+ * The person's own folder for temporary files, ending with a separator: "pavlet-express" in
+ * their runtime folder (XDG_RUNTIME_DIR), or failing that "temp" in their cache folder. It is
+ * made on first use with rights for its owner alone. A folder at that place that is a link,
+ * belongs to another account, or stands where another account could swap it is never used.
+ * Empty, with the reason in `error`, when neither place can be had.
+ */
+QString TempFolder(QString *error = nullptr);

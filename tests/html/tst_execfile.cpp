@@ -2,14 +2,38 @@
 #include "html/execfile.h"
 #include "html/previewfile.h"
 #include "html/webaddress.h"
+#include "shell/paths.h"
 #include "support/standinbrowser.h"
 
+#include <QDateTime>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using B = QByteArray;
+
+namespace {
+
+B ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : B("(missing)");
+}
+
+struct stat Lstat(const QString &path)
+{
+    struct stat info {};
+    ::lstat(QFile::encodeName(path).constData(), &info);
+    return info;
+}
+
+} // namespace
 
 // The launcher against real processes: a stand-in browser that records what it was given,
 // found through PATH and the desktop's association of HTML files.
@@ -25,7 +49,10 @@ private Q_SLOTS:
     void failures();
     void waitForTheProgram_data();
     void waitForTheProgram();
+    void openerOutcome_data();
+    void openerOutcome();
     void webAddressThroughRedirectPage();
+    void secondAccountOpensAddressesToo();
     void desktopExec_data();
     void desktopExec();
     void previewVariant_data();
@@ -56,8 +83,12 @@ void TestExecFile::documentOpensInAssociatedBrowser()
     exec.Associate = true;
     exec.CommandLine = page;
     QSignalSpy failed(&exec, &TExecFile::OnFail);
+    // The browser the desktop names keeps running, and is no business of the launcher's.
+    browser.Hold();
     QVERIFY(exec.Execute());
     QTRY_COMPARE(browser.Arguments(), QStringList{page}); // one argument, spaces and all
+    QCOMPARE(exec.OpenersRunning(), 0);
+    browser.Release();
     QCOMPARE(exec.AssociatedProgram(), browser.Program);
     QCOMPARE(failed.count(), 0);
 }
@@ -142,23 +173,153 @@ void TestExecFile::waitForTheProgram()
     QTRY_VERIFY(fired);
 }
 
+void TestExecFile::openerOutcome_data()
+{
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("wait");
+    QTest::newRow("handed on") << 0 << false;
+    QTest::newRow("no program for it") << 3 << false;
+    QTest::newRow("handed on, waited for") << 0 << true;
+    QTest::newRow("no program for it, waited for") << 3 << true;
+}
+
+// Without a browser of the desktop's choosing, xdg-open hands the file on, and only its exit
+// status says whether a program took it. It is watched while the program goes on.
+void TestExecFile::openerOutcome()
+{
+    QFETCH(int, exitCode);
+    QFETCH(bool, wait);
+    StandInBrowser browser;
+    browser.InstallOpener(exitCode);
+    QTemporaryDir dir;
+    const QString page = dir.filePath(QStringLiteral("My Page.html"));
+    QVERIFY(SaveFromHTML(page, "<HTML></HTML>"));
+    TExecFile exec;
+    exec.Associate = true;
+    exec.Wait = wait;
+    exec.CommandLine = page;
+    QSignalSpy failed(&exec, &TExecFile::OnFail);
+    if (wait) {
+        QCOMPARE(exec.Execute(), exitCode == 0);
+        QCOMPARE(failed.count(), exitCode == 0 ? 0 : 1);
+        QCOMPARE(exec.OpenersRunning(), 0);
+        return;
+    }
+
+    browser.Hold();
+    bool eventsRan = false;
+    QTimer::singleShot(0, this, [&] { eventsRan = exec.OpenersRunning() == 1; });
+    QVERIFY(exec.Execute()); // back at once, the opener still at work
+    QCOMPARE(exec.OpenersRunning(), 1);
+    QCOMPARE(exec.AssociatedProgram(), QFileInfo(browser.Program).absolutePath() + QStringLiteral("/xdg-open"));
+    QTRY_VERIFY(eventsRan);
+    QTRY_COMPARE(browser.Arguments(), QStringList{page});
+    QCOMPARE(failed.count(), 0);
+
+    browser.Release();
+    QTRY_COMPARE(exec.OpenersRunning(), 0);
+    QCOMPARE(failed.count(), exitCode == 0 ? 0 : 1);
+    if (exitCode != 0) {
+        QCOMPARE(failed.front().front().value<TExecFile *>(), &exec);
+        QVERIFY2(exec.LastError().contains(QStringLiteral("exit status 3")), qPrintable(exec.LastError()));
+    }
+}
+
 void TestExecFile::webAddressThroughRedirectPage()
 {
     StandInBrowser browser;
-    QTemporaryDir dir;
-    const QString redirect = dir.filePath(QStringLiteral("~pvxpreview.html"));
-    QVERIFY(SaveFromHTML(redirect, "an older page that is longer than the new one ......................................"
-                                   "..............................................................................."
-                                   ".........................................................................."));
+    const QString folder = TempFolder();
+    QVERIFY(folder.startsWith(qEnvironmentVariable("XDG_RUNTIME_DIR")));
+    // Pages left by earlier runs: the one from two hours ago goes, a recent one stays, and
+    // so does a file that is no redirect page.
+    const QString old = folder + QStringLiteral("~pvxpreview-abcdef.html");
+    const QString recent = folder + QStringLiteral("~pvxpreview-ghijkl.html");
+    const QString other = folder + QStringLiteral("notes.html");
+    for (const QString &path : {old, recent, other})
+        QVERIFY(SaveFromHTML(path, "an older page"));
+    QFile oldFile(old);
+    QVERIFY(oldFile.open(QIODevice::ReadWrite));
+    QVERIFY(oldFile.setFileTime(QDateTime::currentDateTime().addSecs(-7200), QFileDevice::FileModificationTime));
+    oldFile.close();
+
     TExecFile exec;
     exec.Associate = true;
     const B address = "http://www.example.com/a page?x=1&y=\"2\"";
-    QVERIFY(OpenWebAddress(exec, address, redirect));
-    QTRY_COMPARE(browser.Arguments(), QStringList{redirect});
-    QFile file(redirect);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), B("<html>\r\n<head><meta http-equiv=\"refresh\" content=\"0; URL=") + address
-                                 + B("\">\r\n<title>Preview</title>\r\n</head>\r\n<BODY>\r\n</body>\r\n</html>\r\n"));
+    QVERIFY(OpenWebAddress(exec, address, folder));
+    QTRY_COMPARE(browser.Arguments().size(), 1); // the two browsers' records come in order
+    QVERIFY(OpenWebAddress(exec, "http://www.example.com/next", folder));
+    QTRY_COMPARE(browser.Arguments().size(), 2);
+    // Each address has a page of its own: a browser still loading the first is not sent on to the second.
+    const QStringList pages = browser.Arguments();
+    QVERIFY(pages[0] != pages[1]);
+    for (const QString &page : pages) {
+        QVERIFY2(page.startsWith(folder + QStringLiteral("~pvxpreview-")) && page.endsWith(QStringLiteral(".html")),
+                 qPrintable(page));
+        QCOMPARE(Lstat(page).st_mode & 0777, mode_t(0600));
+    }
+    QCOMPARE(ReadAll(pages[0]), B("<html>\r\n<head><meta http-equiv=\"refresh\" content=\"0; URL=") + address
+                                    + B("\">\r\n<title>Preview</title>\r\n</head>\r\n<BODY>\r\n</body>\r\n</html>\r\n"));
+    QCOMPARE(browser.RedirectTarget(), B("http://www.example.com/next"));
+    QVERIFY(!QFile::exists(old));
+    QVERIFY(QFile::exists(recent));
+    QVERIFY(QFile::exists(other));
+
+    // No folder of one's own: the page cannot be written, and the person is told.
+    QSignalSpy failed(&exec, &TExecFile::OnFail);
+    QVERIFY(!OpenWebAddress(exec, address, QString()));
+    QCOMPARE(failed.count(), 1);
+}
+
+// Two accounts whose sessions name the same shared runtime folder: the first makes its
+// folder there; the second finds it someone else's, goes to its own cache folder and still
+// gets its page. Run as root, the second is a real other account (nobody); otherwise it is
+// a second run of the same account, which must not meet the first's page either.
+void TestExecFile::secondAccountOpensAddressesToo()
+{
+    QTemporaryDir dir;
+    QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0); // the other account passes through
+    const QString shared = dir.filePath(QStringLiteral("shared"));
+    QVERIFY(QDir().mkdir(shared));
+    QVERIFY(::chmod(QFile::encodeName(shared).constData(), 01777) == 0);
+    StandInBrowser first; // the first account's own folders; its runtime folder is the shared one
+    qputenv("XDG_RUNTIME_DIR", shared.toLocal8Bit());
+    const QString firstFolder = TempFolder();
+    const QString firstPage = WriteRedirectPage("http://first.example/", firstFolder);
+    QCOMPARE(firstFolder, shared + QStringLiteral("/pavlet-express/"));
+    QVERIFY(!firstPage.isEmpty());
+
+    const QString home = dir.filePath(QStringLiteral("second-home"));
+    QVERIFY(QDir().mkdir(home));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), shared);
+    env.remove(QStringLiteral("XDG_CACHE_HOME"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    QProcess second;
+    second.setProcessEnvironment(env);
+    const bool otherAccount = ::geteuid() == 0 && !QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty();
+    const QStringList command{QStringLiteral(PAVLET_WRITEREDIRECT), QStringLiteral("http://second.example/")};
+    if (otherAccount) {
+        QVERIFY(::chown(QFile::encodeName(home).constData(), 65534, 65534) == 0);
+        second.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                                            QStringLiteral("--clear-groups"), QStringLiteral("--")}
+                                                    + command);
+    } else {
+        second.start(command.front(), command.mid(1));
+    }
+    QVERIFY(second.waitForFinished(60000));
+    QVERIFY2(second.exitCode() == 0, second.readAllStandardError().constData());
+    const QString secondPage = QString::fromLocal8Bit(second.readAllStandardOutput()).trimmed();
+    QVERIFY(secondPage != firstPage);
+    if (otherAccount) {
+        QVERIFY2(secondPage.startsWith(home + QStringLiteral("/.cache/")), qPrintable(secondPage));
+        QCOMPARE(Lstat(secondPage).st_uid, uid_t(65534));
+        const QString secondFolder = QFileInfo(secondPage).absolutePath();
+        QCOMPARE(Lstat(secondFolder).st_uid, uid_t(65534));
+        QCOMPARE(Lstat(secondFolder).st_mode & 07777, mode_t(0700));
+    }
+    QCOMPARE(ReadAll(firstPage), RedirectPage("http://first.example/"));
+    QCOMPARE(ReadAll(secondPage), RedirectPage("http://second.example/"));
 }
 
 void TestExecFile::desktopExec_data()

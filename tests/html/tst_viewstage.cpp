@@ -5,6 +5,7 @@
 #include "shell/animation.h"
 #include "shell/datafolder.h"
 #include "shell/mainwindow.h"
+#include "shell/paths.h"
 #include "shell/pavletreg.h"
 #include "shell/settings.h"
 #include "styles/stylelist.h"
@@ -63,6 +64,9 @@ private Q_SLOTS:
     void previewFileGoneAtCloseAndStart();
     void externalPreviewByStage();
     void externalPreviewFailure();
+    void openerOutcomeReachesThePerson_data();
+    void openerOutcomeReachesThePerson();
+    void webAddressPageIsNotInTheSharedFolder();
     void editStylesDeletingTheSelectedOne();
     void screenshots();
 
@@ -350,7 +354,75 @@ void TestViewStage::externalPreviewFailure()
     // A web address fails the same way, and its redirect page stays.
     m_person->AnswerMessage(Answer::Ok);
     m_frmMain->OpenWebAddress("http://www.example.com/");
-    QVERIFY(ReadAll(QDir::tempPath() + QStringLiteral("/~pvxpreview.html")).contains("URL=http://www.example.com/\""));
+    QCOMPARE(m_person->Messages().size(), 2);
+    const QFileInfoList pages = QDir(TempFolder()).entryInfoList({QStringLiteral("~pvxpreview-*.html")}, QDir::Files);
+    QCOMPARE(pages.size(), 1);
+    QVERIFY(ReadAll(pages.front().filePath()).contains("URL=http://www.example.com/\""));
+}
+
+void TestViewStage::openerOutcomeReachesThePerson_data()
+{
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("handed on") << 0;
+    QTest::newRow("no program for the page") << 3;
+}
+
+// No browser of the desktop's choosing: xdg-open is left to find one. The window goes on
+// while it works, and when it finds none the person hears of it.
+void TestViewStage::openerOutcomeReachesThePerson()
+{
+    QFETCH(int, exitCode);
+    StandInBrowser browser;
+    browser.InstallOpener(exitCode);
+    ToView();
+    browser.Hold();
+    m_frmMain->findChild<QAction *>(QStringLiteral("ExternalPreview1"))->trigger();
+    QCOMPARE(m_frmMain->ExecFile().OpenersRunning(), 1);
+    QTRY_COMPARE(browser.Arguments(), QStringList{DataFolder::HtmlFolder() + QStringLiteral("/~tmpprvw.html")});
+    // The window answers meanwhile: the person goes back to Build.
+    QVERIFY(m_frmMain->ShowRedPill(WorkStage::Build));
+    QCOMPARE(m_frmMain->CurrentStage(), WorkStage::Build);
+    QVERIFY(m_person->Messages().isEmpty());
+
+    if (exitCode != 0)
+        m_person->AnswerMessage(Answer::Ok);
+    browser.Release();
+    QTRY_COMPARE(m_frmMain->ExecFile().OpenersRunning(), 0);
+    if (exitCode != 0) {
+        QTRY_COMPARE(m_person->Messages(), QStringList{QStringLiteral("There has been an error previewing this site with your Web Browser.")});
+        QCOMPARE(m_person->Log.back().Kind, MessageKind::Plain);
+    } else {
+        QVERIFY(m_person->Messages().isEmpty());
+    }
+    QCOMPARE(m_frmMain->CurrentStage(), WorkStage::Build);
+}
+
+// The page that opens a web address lies in the person's own folder, under a name of its
+// own; what another account put at the old name in the shared temporary folder is left alone.
+void TestViewStage::webAddressPageIsNotInTheSharedFolder()
+{
+    StandInBrowser browser;
+    QTemporaryDir shared;
+    const QString theirs = shared.filePath(QStringLiteral("theirs.txt"));
+    {
+        QFile file(theirs);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not yours") == 9);
+    }
+    const QString planted = shared.filePath(QStringLiteral("~pvxpreview.html"));
+    QVERIFY(QFile::link(theirs, planted));
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", shared.path().toLocal8Bit());
+    m_frmMain->OpenWebAddress("http://www.example.com/");
+    if (oldTemp.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", oldTemp);
+
+    QTRY_COMPARE(browser.RedirectTarget(), B("http://www.example.com/"));
+    QVERIFY(browser.Arguments().back().startsWith(qEnvironmentVariable("XDG_RUNTIME_DIR") + u'/'));
+    QCOMPARE(QFile::symLinkTarget(planted), theirs);
+    QCOMPARE(ReadAll(theirs), B("not yours"));
+    QVERIFY(m_person->Messages().isEmpty());
 }
 
 void TestViewStage::editStylesDeletingTheSelectedOne()

@@ -105,7 +105,7 @@ void TestSendWeb::initTestCase()
 void TestSendWeb::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    // The browser's redirect page goes to the temporary folder: one of this test's own.
+    // Whatever goes to the shared temporary folder stays in one of the test's own.
     QDir().mkpath(m_dir->filePath(u"tmp"_s));
     qputenv("TMPDIR", m_dir->filePath(u"tmp"_s).toLocal8Bit());
     DataFolder::Set(m_dir->filePath(u"data"_s));

@@ -115,7 +115,7 @@ void TestFirstPage::initTestCase()
 void TestFirstPage::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    // The browser's redirect page goes to a temporary folder of the test's own.
+    // Whatever goes to the shared temporary folder stays in one of the test's own.
     QDir().mkpath(m_dir->filePath(u"tmp"_s));
     qputenv("TMPDIR", m_dir->filePath(u"tmp"_s).toLocal8Bit());
     // Neither the data folder nor the settings file exists yet: this is the first start.

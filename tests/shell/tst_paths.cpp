@@ -1,7 +1,52 @@
 #include "shell/paths.h"
 
 #include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+/** Sets environment variables for one test and puts the old values back afterwards. */
+class EnvGuard
+{
+public:
+    EnvGuard(std::initializer_list<std::pair<const char *, QString>> values)
+    {
+        for (const auto &[name, value] : values) {
+            m_old.append({name, qgetenv(name)});
+            if (value.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, value.toLocal8Bit());
+        }
+    }
+    ~EnvGuard()
+    {
+        for (const auto &[name, value] : std::as_const(m_old)) {
+            if (value.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+    }
+
+private:
+    QList<std::pair<const char *, QByteArray>> m_old;
+};
+
+struct stat Lstat(const QString &path)
+{
+    struct stat info {};
+    ::lstat(QFile::encodeName(path).constData(), &info);
+    return info;
+}
+
+} // namespace
 
 // Path helpers, with the classic cases carried over to '/' separators and root-based
 // absolute paths.
@@ -20,7 +65,9 @@ private Q_SLOTS:
     void resolvePath();
     void stripExtension_data();
     void stripExtension();
+    void tempFolder_data();
     void tempFolder();
+    void noTempFolderOfOwn();
 };
 
 void TestPaths::joinPath_data()
@@ -138,12 +185,79 @@ void TestPaths::stripExtension()
     QCOMPARE(StripExtension(name), expected);
 }
 
+void TestPaths::tempFolder_data()
+{
+    QTest::addColumn<QString>("planted");
+    QTest::addColumn<bool>("runtimeUsed");
+    QTest::newRow("nothing there yet") << "nothing" << true;
+    QTest::newRow("our own folder, open to all") << "open folder" << true;
+    QTest::newRow("a link to a folder elsewhere") << "link" << false;
+    QTest::newRow("a file") << "file" << false;
+    QTest::newRow("another account's folder") << "foreign folder" << false;
+    QTest::newRow("runtime folder anyone can write") << "shared runtime" << false;
+    QTest::newRow("no runtime folder") << "unset" << false;
+}
+
+// The person's temporary folder: in their runtime folder unless what stands there could be
+// someone else's doing; then in their cache folder. Always a real folder only they can enter.
 void TestPaths::tempFolder()
 {
-    const QString temp = TempFolder();
-    QVERIFY(temp.endsWith(u'/'));
-    QCOMPARE(QDir(temp).absolutePath(), QDir(QDir::tempPath()).absolutePath());
-    QCOMPARE(PreviewTempFile(), temp + QStringLiteral("~pvxpreview.html"));
+    QFETCH(QString, planted);
+    QFETCH(bool, runtimeUsed);
+    QTemporaryDir dir;
+    const QString runtime = dir.filePath(QStringLiteral("runtime"));
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(runtime) && QDir().mkpath(elsewhere));
+    QVERIFY(::chmod(QFile::encodeName(runtime).constData(), planted == u"shared runtime" ? 0777 : 0700) == 0);
+    const QString place = runtime + QStringLiteral("/pavlet-express");
+    if (planted == u"open folder") {
+        QVERIFY(QDir().mkdir(place) && ::chmod(QFile::encodeName(place).constData(), 0777) == 0);
+    } else if (planted == u"link") {
+        QVERIFY(QFile::link(elsewhere, place));
+    } else if (planted == u"file") {
+        QFile file(place);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("theirs") == 6);
+    } else if (planted == u"foreign folder") {
+        if (::geteuid() != 0)
+            QSKIP("Only root can hand a folder to another account.");
+        QVERIFY(QDir().mkdir(place) && ::chmod(QFile::encodeName(place).constData(), 0777) == 0);
+        QVERIFY(::chown(QFile::encodeName(place).constData(), 65534, 65534) == 0);
+    }
+
+    const EnvGuard env{{"XDG_RUNTIME_DIR", planted == u"unset" ? QString() : runtime},
+                       {"XDG_CACHE_HOME", dir.filePath(QStringLiteral("cache"))}};
+    const QString cacheTemp = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/temp");
+    QVERIFY(cacheTemp.startsWith(dir.path()));
+    QString error;
+    const QString folder = TempFolder(&error);
+    QCOMPARE(folder, (runtimeUsed ? place : cacheTemp) + u'/');
+    const struct stat info = Lstat(folder.chopped(1));
+    QVERIFY(S_ISDIR(info.st_mode));
+    QCOMPARE(info.st_uid, ::geteuid());
+    QCOMPARE(info.st_mode & 07777, mode_t(0700));
+
+    // What someone else put there is left as it was and not gone through.
+    QVERIFY(QDir(elsewhere).isEmpty());
+    if (planted == u"link")
+        QCOMPARE(QFile::symLinkTarget(place), elsewhere);
+    if (planted == u"foreign folder")
+        QCOMPARE(Lstat(place).st_uid, uid_t(65534));
+}
+
+void TestPaths::noTempFolderOfOwn()
+{
+    QTemporaryDir dir;
+    const QString runtime = dir.filePath(QStringLiteral("runtime"));
+    QVERIFY(QDir().mkpath(runtime));
+    QVERIFY(::chmod(QFile::encodeName(runtime).constData(), 0700) == 0);
+    const EnvGuard env{{"XDG_RUNTIME_DIR", runtime}, {"XDG_CACHE_HOME", dir.filePath(QStringLiteral("cache"))}};
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    QVERIFY(QDir().mkpath(cache));
+    QVERIFY(QFile::link(dir.path(), runtime + QStringLiteral("/pavlet-express")));
+    QVERIFY(QFile::link(dir.path(), cache + QStringLiteral("/temp")));
+    QString error;
+    QCOMPARE(TempFolder(&error), QString());
+    QVERIFY2(error.contains(runtime) && error.contains(cache), qPrintable(error));
 }
 
 QTEST_GUILESS_MAIN(TestPaths)

@@ -10,8 +10,11 @@
 /**
  * A stand-in browser for launcher tests: a real program (a small shell script) on PATH that
  * writes each argument it is given on a line of its record, and the desktop files that make
- * it the program associated with HTML files. The XDG folders and PATH point into a
- * temporary folder while it lives.
+ * it the program associated with HTML files. The XDG folders (the runtime and cache folders
+ * too) and PATH point into a temporary folder while it lives.
+ *
+ * Both the browser and the stand-in opener (xdg-open, see InstallOpener) stay running while
+ * Hold() is in force, and end as soon as it is released.
  */
 class StandInBrowser
 {
@@ -20,19 +23,23 @@ public:
     explicit StandInBrowser(bool installed = true)
     {
         m_oldPath = qgetenv("PATH");
-        for (const char *name : {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"})
+        for (const char *name : {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS",
+                                 "XDG_RUNTIME_DIR", "XDG_CACHE_HOME"})
             m_oldXdg.append({name, qgetenv(name)});
         QDir root(m_dir.path());
         root.mkpath(QStringLiteral("bin"));
         root.mkpath(QStringLiteral("data/applications"));
         root.mkpath(QStringLiteral("config"));
         Program = root.filePath(QStringLiteral("bin/standin-browser"));
+        root.mkpath(QStringLiteral("cache"));
+        root.mkdir(QStringLiteral("runtime"));
+        QFile::setPermissions(root.filePath(QStringLiteral("runtime")), QFileDevice::ReadOwner
+                                  | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         Record = root.filePath(QStringLiteral("record.txt"));
+        m_hold = root.filePath(QStringLiteral("hold"));
         // A browser that cannot start has an interpreter that does not exist.
         const QByteArray shell = installed ? "#!/bin/sh\n" : "#!/nonexistent/sh\n";
-        Write(Program, shell + "for a in \"$@\"; do printf '%s\\n' \"$a\" >> '" + Record.toLocal8Bit() + "'; done\n"
-                       + "exit \"${STANDIN_EXIT:-0}\"\n");
-        QFile::setPermissions(Program, QFile::permissions(Program) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+        WriteScript(Program, shell + RecordAndHold() + "exit \"${STANDIN_EXIT:-0}\"\n");
         Write(root.filePath(QStringLiteral("data/applications/standin-browser.desktop")),
               "[Desktop Entry]\nType=Application\nName=Stand-in Browser\nExec=standin-browser %u\n");
         Write(root.filePath(QStringLiteral("config/mimeapps.list")),
@@ -42,6 +49,8 @@ public:
         qputenv("XDG_DATA_DIRS", root.filePath(QStringLiteral("none")).toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", root.filePath(QStringLiteral("config")).toLocal8Bit());
         qputenv("XDG_CONFIG_DIRS", root.filePath(QStringLiteral("none")).toLocal8Bit());
+        qputenv("XDG_RUNTIME_DIR", root.filePath(QStringLiteral("runtime")).toLocal8Bit());
+        qputenv("XDG_CACHE_HOME", root.filePath(QStringLiteral("cache")).toLocal8Bit());
     }
     ~StandInBrowser()
     {
@@ -55,6 +64,22 @@ public:
     }
     StandInBrowser(const StandInBrowser &) = delete;
     StandInBrowser &operator=(const StandInBrowser &) = delete;
+
+    /**
+     * No browser is configured for HTML files, and xdg-open, the desktop's opener, is a
+     * stand-in that records its arguments like the browser and ends with `exitCode` (3: no
+     * program for the file, as the real one says).
+     */
+    void InstallOpener(int exitCode)
+    {
+        QFile::remove(QDir(m_dir.path()).filePath(QStringLiteral("config/mimeapps.list")));
+        WriteScript(QDir(m_dir.path()).filePath(QStringLiteral("bin/xdg-open")),
+                    "#!/bin/sh\n" + RecordAndHold() + "exit " + QByteArray::number(exitCode) + "\n");
+    }
+
+    /** The browser and the opener keep running from now until Release(). */
+    void Hold() { Write(m_hold, "hold"); }
+    void Release() { QFile::remove(m_hold); }
 
     /** The arguments the browser was given so far, one a line, over all its runs. */
     QStringList Arguments() const
@@ -88,6 +113,16 @@ public:
     QString Record;
 
 private:
+    QByteArray RecordAndHold() const
+    {
+        return "for a in \"$@\"; do printf '%s\\n' \"$a\" >> '" + Record.toLocal8Bit() + "'; done\n"
+               + "while [ -e '" + m_hold.toLocal8Bit() + "' ]; do /bin/sleep 0.02; done\n";
+    }
+    static void WriteScript(const QString &path, const QByteArray &script)
+    {
+        Write(path, script);
+        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+    }
     static void Write(const QString &path, const QByteArray &bytes)
     {
         QFile file(path);
@@ -96,6 +131,7 @@ private:
     }
 
     QTemporaryDir m_dir;
+    QString m_hold;
     QByteArray m_oldPath;
     QList<std::pair<const char *, QByteArray>> m_oldXdg;
 };
