@@ -162,10 +162,15 @@ void DocumentCommands::Open()
     if (!choice.Confirmed)
         return;
     m_view.ForgetListChoice();
-    // Under "All files" the name tells a template from a document.
-    const bool document = choice.FilterIndex == 1
-                          || (choice.FilterIndex != 2 && !choice.Path.endsWith(QStringLiteral(".pvt"), Qt::CaseInsensitive));
-    DoTemplate(choice.Path, document);
+    if (choice.FilterIndex == 1 || choice.FilterIndex == 2)
+        DoTemplate(choice.Path, choice.FilterIndex == 1);
+    else
+        OpenByName(choice.Path); // under "All files" the name tells a template from a document
+}
+
+void DocumentCommands::OpenByName(const QString &path)
+{
+    DoTemplate(path, !path.endsWith(QStringLiteral(".pvt"), Qt::CaseInsensitive));
 }
 
 void DocumentCommands::ShowSaveAdvice()

@@ -85,6 +85,13 @@ public:
     void New();
     /** "Open": the open chooser, then DoTemplate. */
     void Open();
+    /**
+     * Opens a file named without a filter (on the command line, or under "All files"): a
+     * template (".pvt", in any letter case) starts a new page, as it does from the Open
+     * window; were it the current file, Save would write over it. Anything else is read as
+     * a document.
+     */
+    void OpenByName(const QString &path);
     /** "Save": writes back to the current file, or asks for a name. */
     bool Save();
     /** "Save As": asks for a name, then writes. */

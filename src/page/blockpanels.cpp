@@ -1,9 +1,13 @@
 #include "blockpanels.h"
 
+#include "page/pictureimport.h"
 #include "page/webpage.h"
+#include "shell/datafolder.h"
+#include "shell/prompter.h"
 #include "shell/stringtable.h"
 #include "shell/pagetext.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -682,4 +686,27 @@ void TBlockPanels::BuildLinePanel()
     Panel &p = m_panels[size_t(kind)];
     p.focus = width;
     SetTabOrder({width, thickness});
+}
+
+void TBlockPanels::BrowsePicture(Prompter &prompter)
+{
+    FileRequest request;
+    request.Filter = PictureChooserFilter();
+    request.Folder = DataFolder::GraphicsFolder();
+    request.MustExist = true;
+    const FileChoice choice = prompter.ChooseFile(request);
+    if (!choice.Confirmed || choice.Path.isEmpty())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const ImportedPicture picture = ImportPicture(choice.Path, DataFolder::HtmlFolder(), prompter);
+    QApplication::restoreOverrideCursor();
+    if (!picture.Done)
+        return;
+    // Through the boxes, whose change handlers put the values into the block.
+    const std::pair<const char *, QString> fields[] = {
+        {"txtImgFileName", picture.FileName}, {"txtImgHeight", picture.Height}, {"txtImgWidth", picture.Width}};
+    for (const auto &[name, text] : fields) {
+        if (auto *box = findChild<QLineEdit *>(QLatin1String(name)))
+            box->setText(text);
+    }
 }

@@ -6,6 +6,8 @@
 #include <QWidget>
 
 #include <array>
+
+class Prompter;
 #include <vector>
 
 class QLabel;
@@ -50,6 +52,12 @@ public:
 
     /** The kind whose panel is showing, or -1 for the blank panel. */
     int ShownKind() const { return m_shownKind; }
+
+    /**
+     * The Image panel's browse button: a picture chosen through `prompter`, copied into the
+     * page's picture folder and measured; its name and size go into the panel's boxes.
+     */
+    void BrowsePicture(Prompter &prompter);
 
 Q_SIGNALS:
     /** A person's edit changed the current block (the page took the new value). */

@@ -84,19 +84,25 @@ void TestFileChooser::namesMatchWhateverTheirCase()
     QtPrompter prompter(&parent);
     QStringList shown;
     QStringList offered;
-    bool done = false;
+    int ticks = 0;
     ModalHand hand;
     hand.On<QFileDialog>([&](QFileDialog &dialog) {
-        if (done)
+        // A chooser that will not close is given up after ten seconds: a failure, not a hang.
+        if (++ticks > 2000) {
+            dialog.reject();
             return;
-        const QStringList now = Listed(dialog);
-        if (now.isEmpty())
-            return; // the folder is still being read
-        shown = now;
-        offered = dialog.nameFilters();
-        dialog.selectNameFilter(offered.constLast());
-        dialog.selectFile(picked);
-        done = true;
+        }
+        if (shown.isEmpty()) {
+            shown = Listed(dialog);
+            if (shown.isEmpty())
+                return; // the folder is still being read
+            offered = dialog.nameFilters();
+        }
+        // Until the chooser closes: "All files", the name typed into its box, OK.
+        if (dialog.selectedNameFilter() != offered.constLast())
+            dialog.selectNameFilter(offered.constLast());
+        if (auto *name = dialog.findChild<QLineEdit *>(u"fileNameEdit"_s); name && name->text() != picked)
+            name->setText(picked);
         QMetaObject::invokeMethod(&dialog, "accept", Qt::QueuedConnection);
     });
     FileRequest request;

@@ -1,0 +1,75 @@
+#include "lowerpanel.h"
+
+#include "stringtable.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+
+TLowerPanel::TLowerPanel(PictureSource picture, QWidget *parent)
+    : QWidget(parent)
+    , m_picture(std::move(picture))
+{
+    setObjectName(QStringLiteral("pnlLower"));
+    setFixedHeight(36);
+    auto *lower = new QHBoxLayout(this);
+    lower->setContentsMargins(6, 2, 6, 2);
+    m_imgView = new QLabel(this);
+    m_imgView->setObjectName(QStringLiteral("imgView"));
+    m_imgView->setPixmap(QPixmap::fromImage(m_picture(QStringLiteral("Max_Dis"))));
+    m_imgView->setProperty("whatsThisContext", 76);
+    m_imgView->installEventFilter(this);
+    auto *imgLogo = new QLabel(this);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setPixmap(QPixmap::fromImage(m_picture(QStringLiteral("Logo"))));
+    m_imgExit = new QLabel(this);
+    m_imgExit->setObjectName(QStringLiteral("imgExit"));
+    m_imgExit->setPixmap(QPixmap::fromImage(m_picture(QStringLiteral("Exit_Up"))));
+    m_imgExit->setToolTip(QString::fromLocal8Bit(LoadStr(5060)));
+    m_imgExit->setCursor(Qt::PointingHandCursor);
+    m_imgExit->setProperty("whatsThisContext", 87);
+    m_imgExit->installEventFilter(this);
+    lower->addWidget(m_imgView);
+    lower->addStretch();
+    lower->addWidget(imgLogo);
+    lower->addStretch();
+    lower->addWidget(m_imgExit);
+}
+
+void TLowerPanel::ShowViewPicture(const char *name)
+{
+    m_imgView->setPixmap(QPixmap::fromImage(m_picture(QLatin1String(name))));
+    m_imgView->setProperty("picture", QLatin1String(name));
+}
+
+void TLowerPanel::SetViewHint(const QString &hint)
+{
+    m_imgView->setToolTip(hint);
+}
+
+bool TLowerPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    const bool release = event->type() == QEvent::MouseButtonRelease;
+    if (!press && !release)
+        return QWidget::eventFilter(watched, event);
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    if (mouse->button() != Qt::LeftButton)
+        return QWidget::eventFilter(watched, event);
+    auto *label = qobject_cast<QLabel *>(watched);
+    const bool inside = label && label->rect().contains(mouse->position().toPoint());
+    if (watched == m_imgView && ViewWorks && ViewWorks()) {
+        const bool full = PreviewFull && PreviewFull();
+        ShowViewPicture(press ? (full ? "Min_Dn" : "Max_Dn") : (full ? "Min_Up" : "Max_Up"));
+        if (release && inside)
+            Q_EMIT ViewClicked();
+        return true;
+    }
+    if (watched == m_imgExit) {
+        m_imgExit->setPixmap(QPixmap::fromImage(m_picture(press ? QStringLiteral("Exit_Dn") : QStringLiteral("Exit_Up"))));
+        if (release && inside)
+            Q_EMIT ExitClicked();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
