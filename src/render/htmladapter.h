@@ -63,6 +63,9 @@ inline constexpr int Align = QTextFormat::UserProperty + 4;  // Qt::Alignment
  *   the painter uses for the background colour and the tiled background picture;
  * - HR becomes an empty block carrying the rule's width, size, shade and alignment, so the
  *   painter draws a rule of the asked thickness;
+ * - paragraphs and headings get the font sizes and spaces browsers give them, lines of text
+ *   the browsers' heights, and the default fonts the copy browsers draw with;
+ * - a BR that ends the last line of a block makes no empty line after it;
  * - pictures are read here, relative to the base folder, with "/" or "\" separators and,
  *   when the exact name is missing, without regard to letter case; a picture that cannot
  *   be read shows its ALT text in a box of the asked size.

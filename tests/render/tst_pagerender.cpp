@@ -4,11 +4,14 @@
 #include "testpaths.h"
 
 #include <QDir>
+#include <QFont>
+#include <QFontInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using B = QByteArray;
 
 namespace {
 
@@ -16,6 +19,9 @@ const QSize kThumbnailWindow(627, 423);
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 const QColor kYellow(0xFF, 0xFF, 0x00);
 const QColor kDark(0x80, 0x80, 0x80);
+// A rule's edges as browsers draw them, whatever the page's colours.
+const QColor kRuleShadow(0x9A, 0x9A, 0x9A);
+const QColor kRuleLight(0xEE, 0xEE, 0xEE);
 const QColor kPictureColour(0x12, 0x34, 0x56);
 const QColor kTextColour(0x00, 0x40, 0x00);
 
@@ -148,7 +154,10 @@ private Q_SLOTS:
     void colours();
     void centredPicture();
     void rules();
+    void ruleLook_data();
+    void ruleLook();
     void altBox();
+    void linesStandWhereBrowsersPutThem();
     void topMatchesWholePage_data();
     void topMatchesWholePage();
     void badSizes();
@@ -227,27 +236,64 @@ void TestPageRender::centredPicture()
 
 void TestPageRender::rules()
 {
-    // The rules and the ALT box's top edge are the long dark runs, from top to bottom.
-    const QList<Run> runs = RowRuns(m_page, kDark, 100);
-    QCOMPARE(runs.size(), 3);
+    // The rules are the long runs of their shadow colour, from top to bottom.
+    const QList<Run> runs = RowRuns(m_page, kRuleShadow, 100);
+    QCOMPARE(runs.size(), 2);
     const Run half = runs[0];
-    const Run full = runs[2];
+    const Run full = runs[1];
     const int room = kThumbnailWindow.width() - 16;
-    QVERIFY2(qAbs(half.length - room / 2) <= 1, qPrintable(QString::number(half.length)));
+    // WIDTH=50%: half the room inside, the border on top; the top edge ends in a corner.
+    QVERIFY2(qAbs(half.length + 1 - (room / 2 + 2)) <= 1, qPrintable(QString::number(half.length)));
     QVERIFY(qAbs(half.x + half.length / 2 - kThumbnailWindow.width() / 2) <= 1);
-    QVERIFY(qAbs(full.length - room) <= 1);
+    QVERIFY(qAbs(full.length + 1 - room) <= 1);
     QCOMPARE(full.x, 8);
 
-    // SIZE=8: a groove 8 pixels high, dark down its left side, light along its foot.
+    // SIZE=8: a box 8 pixels high, the page showing through inside.
     const int middle = half.x + half.length / 2;
     for (int dy = 1; dy < 7; ++dy)
-        QCOMPARE(m_page.pixelColor(half.x, half.y + dy), kDark);
-    QCOMPARE(m_page.pixelColor(middle, half.y + 7), QColor(Qt::white));
+        QCOMPARE(m_page.pixelColor(half.x, half.y + dy), kRuleShadow);
+    QCOMPARE(m_page.pixelColor(middle, half.y + 3), BackgroundAt(middle, half.y + 3));
+    QCOMPARE(m_page.pixelColor(middle, half.y + 7), kRuleLight);
     QCOMPARE(m_page.pixelColor(middle, half.y + 8), BackgroundAt(middle, half.y + 8));
     QCOMPARE(m_page.pixelColor(middle, half.y - 1), BackgroundAt(middle, half.y - 1));
-    // SIZE=2: one dark row above one light row.
-    QCOMPARE(m_page.pixelColor(full.x + 50, full.y + 1), QColor(Qt::white));
+    // SIZE=2: one shadow row above one light row.
+    QCOMPARE(m_page.pixelColor(full.x + 50, full.y + 1), kRuleLight);
     QCOMPARE(m_page.pixelColor(full.x + 50, full.y + 2), BackgroundAt(full.x + 50, full.y + 2));
+}
+
+void TestPageRender::ruleLook_data()
+{
+    QTest::addColumn<QByteArray>("background"); // the BODY's BGCOLOR
+    QTest::addColumn<QByteArray>("rule");
+    QTest::addColumn<QList<QColor>>("rows"); // down the middle of the rule; invalid: the page
+
+    const QList<QColor> box6{kRuleShadow, {}, {}, {}, {}, kRuleLight};
+    QTest::newRow("SIZE=6 on white") << B("#FFFFFF") << B("<HR SIZE=6>") << box6;
+    QTest::newRow("SIZE=6 on silver") << B("#C0C0C0") << B("<HR SIZE=6>") << box6;
+    QTest::newRow("SIZE=6 on navy") << B("#102040") << B("<HR SIZE=6>") << box6;
+    QTest::newRow("SIZE=2 on navy") << B("#102040") << B("<HR SIZE=2>") << QList<QColor>{kRuleShadow, kRuleLight};
+    QTest::newRow("SIZE=1 is its top edge") << B("#FFFFFF") << B("<HR WIDTH=50% SIZE=1>")
+                                            << QList<QColor>{kRuleShadow};
+    QTest::newRow("NOSHADE on navy") << B("#102040") << B("<HR SIZE=3 NOSHADE>")
+                                     << QList<QColor>{kDark, kDark, kDark};
+}
+
+void TestPageRender::ruleLook()
+{
+    QFETCH(QByteArray, background);
+    QFETCH(QByteArray, rule);
+    QFETCH(QList<QColor>, rows);
+    const QImage page = RenderPageTop("<HTML><BODY BGCOLOR=" + background + ">\r\n" + rule + "\r\n</BODY></HTML>",
+                                      m_dir.path(), QSize(200, 40))
+                            .convertToFormat(QImage::Format_RGB32);
+    const QColor paper(QString::fromLatin1(background));
+    // The first thing on the page stands at the page's margin, 8 pixels down.
+    const int x = page.width() / 2;
+    for (int y = 0; y < 8; ++y)
+        QCOMPARE(page.pixelColor(x, y), paper);
+    for (int dy = 0; dy < rows.size(); ++dy)
+        QCOMPARE(page.pixelColor(x, 8 + dy), rows[dy].isValid() ? rows[dy] : paper);
+    QCOMPARE(page.pixelColor(x, 8 + int(rows.size())), paper);
 }
 
 void TestPageRender::altBox()
@@ -255,14 +301,47 @@ void TestPageRender::altBox()
     // The missing picture leaves a box of its WIDTH and HEIGHT at the right margin
     // (DIV ALIGN=Right) with the ALT text in the page's text colour inside.
     const QList<Run> runs = RowRuns(m_page, kDark, 100);
-    QCOMPARE(runs.size(), 3);
-    const Run top = runs[1];
+    QCOMPARE(runs.size(), 1);
+    const Run top = runs[0];
     QVERIFY2(qAbs(top.length - 120) <= 1, qPrintable(QString::number(top.length)));
     QCOMPARE(top.x + 120, kThumbnailWindow.width() - 8);
     for (int dy = 0; dy < 49; ++dy)
         QCOMPARE(m_page.pixelColor(top.x, top.y + dy), kDark);
     QCOMPARE(m_page.pixelColor(top.x + 60, top.y + 49), QColor(Qt::white));
     QVERIFY(CountPixels(m_page, kTextColour, QRect(top.x + 1, top.y + 1, 118, 48)) >= 20);
+}
+
+void TestPageRender::linesStandWhereBrowsersPutThem()
+{
+    // Where Chromium draws the ink of each line of this page in a window 300 pixels wide,
+    // with its default font, Times New Roman, which Debian's fonts give as Nimbus Roman.
+    if (!QFontInfo(QFont(u"Times New Roman"_s)).family().startsWith(u"Nimbus Roman"_s))
+        QSKIP("The rows were measured with Nimbus Roman, which this machine does not give for Times New Roman");
+    const QList<std::pair<int, int>> browser{{9, 19},   {28, 38},   {70, 91},  {128, 138},
+                                             {163, 173}, {202, 214}, {242, 252}};
+    const QImage page = RenderPageTop("<HTML><BODY BGCOLOR=#FFFFFF>\r\nX<BR>\r\nX\r\n<H1>Head</H1>\r\n<P>Para</P>\r\n"
+                                      "Y\r\n<H3>Small</H3>\r\nZ\r\n</BODY></HTML>",
+                                      m_dir.path(), QSize(300, 300))
+                            .convertToFormat(QImage::Format_RGB32);
+    // The runs of rows with dark ink at the left of the page.
+    QList<std::pair<int, int>> shown;
+    for (int y = 0; y < page.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < 60 && !ink; ++x)
+            ink = qGray(page.pixel(x, y)) < 128;
+        if (!ink)
+            continue;
+        if (!shown.isEmpty() && shown.last().second == y - 1)
+            shown.last().second = y;
+        else
+            shown.append({y, y});
+    }
+    QCOMPARE(shown.size(), browser.size());
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        QVERIFY2(qAbs(shown[i].first - browser[i].first) <= 1 && qAbs(shown[i].second - browser[i].second) <= 1,
+                 qPrintable(u"line %1: rows %2-%3, the browser's %4-%5"_s.arg(i).arg(shown[i].first).arg(shown[i].second)
+                                .arg(browser[i].first).arg(browser[i].second)));
+    }
 }
 
 void TestPageRender::topMatchesWholePage_data()
