@@ -8,7 +8,6 @@
 // Not a benchmark: it prints figures and asserts nothing.
 #include "documents/documentfile.h"
 #include "documents/pageexport.h"
-#include "html/previewfile.h"
 #include "page/webpage.h"
 #include "render/htmlviewer.h"
 #include "shell/resources.h"
@@ -85,12 +84,12 @@ bool CopyFolder(const QString &from, const QString &to)
     return true;
 }
 
-/** The page as the View stage's viewer shows it, at `width` and `height`. */
+/** The page as the View stage's viewer shows it (its text as it stands), at `width` and `height`. */
 QImage PreviewPicture(THtmlViewer &viewer, const QByteArray &html, const QString &folder, int width,
                       int height)
 {
     viewer.resize(width, height);
-    viewer.LoadFromString(PreviewVariant(html), folder);
+    viewer.LoadFromString(html, folder);
     QImage picture(width, height, QImage::Format_RGB32);
     picture.fill(Qt::white);
     viewer.viewport()->render(&picture);
