@@ -118,6 +118,7 @@ bool IsNesting(const QString &name)
 
 const QString kPictureScheme = u"pavlet-picture:"_s;
 const QString kAltScheme = u"pavlet-alt:"_s;
+const QString kFloatMark = u"-float"_s; // ends the name of a picture that floats
 
 bool IsHexDigit(QChar c)
 {
@@ -593,8 +594,8 @@ PageLook HtmlAdapter::Load(QTextDocument &document, const QByteArray &html, cons
     // Each block's lines as high as browsers make them, from its largest font. Qt adds the
     // font's line gap below the text where browsers split it above and below, and reads
     // other metrics: a line of text gets the browsers' height, and a fixed height puts the
-    // text on it where theirs stands. A block with a picture keeps Qt's heights, which a
-    // fixed one would cut.
+    // text on it where theirs stands. A block with a picture on a line keeps Qt's heights,
+    // which a fixed one would cut.
     QHash<QString, int> heights; // by font key
     const QFont documentFont = document.defaultFont();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
@@ -607,7 +608,8 @@ PageLook HtmlAdapter::Load(QTextDocument &document, const QByteArray &html, cons
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat characters = it.fragment().charFormat();
             if (characters.isImageFormat()) {
-                picture = true;
+                // A picture that floats beside the text stands on no line.
+                picture = picture || !characters.toImageFormat().name().endsWith(kFloatMark);
                 continue;
             }
             const QFont font = characters.font().resolve(documentFont);
@@ -660,6 +662,10 @@ QString HtmlAdapter::Adapt(const QString &html, Pass &pass)
     };
     const auto appendText = [&](QStringView text) {
         const bool blank = text.trimmed().isEmpty();
+        // Blanks between a block's end and what follows show nothing in browsers; Qt would
+        // add them to the block before, or, after a rule, make a line of them.
+        if (pass.NeedWrap && blank && pass.PreDepth == 0)
+            return;
         if (pass.NeedWrap && !blank)
             beginWrap();
         out += text;
@@ -861,10 +867,14 @@ QString HtmlAdapter::AdaptImage(const HtmlTag &tag, Pass &pass)
 
     QString name;
     if (!picture.isNull()) {
-        name = pass.ResourceNames.value(path);
+        // A picture that floats beside the text has a name of its own, by which the line
+        // heights know it stands on no line.
+        const bool floats = align == "left"_L1 || align == "right"_L1;
+        const QString key = floats ? path + kFloatMark : path;
+        name = pass.ResourceNames.value(key);
         if (name.isEmpty()) {
-            name = kPictureScheme + QString::number(pass.Resources.size());
-            pass.ResourceNames.insert(path, name);
+            name = kPictureScheme + QString::number(pass.Resources.size()) + (floats ? kFloatMark : QString());
+            pass.ResourceNames.insert(key, name);
             pass.Resources.append({QUrl(name), picture});
         }
     } else {

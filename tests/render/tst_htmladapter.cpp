@@ -213,6 +213,8 @@ void TestHtmlAdapter::lineBreaks_data()
     // Followed by text, a link or a picture on its line, a BR stays.
     QTest::newRow("BR between lines") << "one<BR>\r\ntwo<BR>\r\nthree" << 3;
     QTest::newRow("BR before a link") << "text<BR>\r\n <A HREF=\"x\">link</A>" << 2;
+    // Blanks between a block's end and a picture make no line of their own.
+    QTest::newRow("blanks after a rule") << "<HR>\r\n\r\n<IMG SRC=\"graphics/Blue.png\">" << 1;
     QTest::newRow("BR before a picture") << "text<BR><IMG SRC=\"graphics/Blue.png\"><H3>h</H3>" << 3;
 }
 

@@ -94,6 +94,9 @@ QRect BoundingBox(const QImage &image, const QColor &colour)
     return box;
 }
 
+/** Runs of rows, first and last. */
+using Rows = QList<std::pair<int, int>>;
+
 /** The colour the background shows at a point where the page has nothing. */
 QColor BackgroundAt(int x, int y)
 {
@@ -157,6 +160,7 @@ private Q_SLOTS:
     void ruleLook_data();
     void ruleLook();
     void altBox();
+    void linesStandWhereBrowsersPutThem_data();
     void linesStandWhereBrowsersPutThem();
     void topMatchesWholePage_data();
     void topMatchesWholePage();
@@ -311,20 +315,35 @@ void TestPageRender::altBox()
     QVERIFY(CountPixels(m_page, kTextColour, QRect(top.x + 1, top.y + 1, 118, 48)) >= 20);
 }
 
+void TestPageRender::linesStandWhereBrowsersPutThem_data()
+{
+    // Where Chromium draws the ink of each line of these pages in a window 300 pixels wide,
+    // with its default font, Times New Roman, which Debian's fonts give as Nimbus Roman.
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<Rows>("rows");
+
+    QTest::newRow("headings, a paragraph, lines")
+        << B("X<BR>\r\nX\r\n<H1>Head</H1>\r\n<P>Para</P>\r\nY\r\n<H3>Small</H3>\r\nZ")
+        << Rows{{9, 19}, {28, 38}, {70, 91}, {128, 138}, {163, 173}, {202, 214}, {242, 252}};
+    // The lines beside a picture that floats are lines of text; the blanks after the rule
+    // make none.
+    QTest::newRow("beside a floating picture, after a rule")
+        << B("<HR SIZE=2>\r\n\r\n<IMG SRC=\"graphics/Square.png\" WIDTH=40 HEIGHT=40 ALIGN=Right>\r\n<BR>\r\n"
+             "X<BR>\r\nX<BR>\r\nX")
+        << Rows{{38, 48}, {57, 67}, {76, 86}};
+}
+
 void TestPageRender::linesStandWhereBrowsersPutThem()
 {
-    // Where Chromium draws the ink of each line of this page in a window 300 pixels wide,
-    // with its default font, Times New Roman, which Debian's fonts give as Nimbus Roman.
+    QFETCH(QByteArray, body);
+    QFETCH(Rows, rows);
     if (!QFontInfo(QFont(u"Times New Roman"_s)).family().startsWith(u"Nimbus Roman"_s))
         QSKIP("The rows were measured with Nimbus Roman, which this machine does not give for Times New Roman");
-    const QList<std::pair<int, int>> browser{{9, 19},   {28, 38},   {70, 91},  {128, 138},
-                                             {163, 173}, {202, 214}, {242, 252}};
-    const QImage page = RenderPageTop("<HTML><BODY BGCOLOR=#FFFFFF>\r\nX<BR>\r\nX\r\n<H1>Head</H1>\r\n<P>Para</P>\r\n"
-                                      "Y\r\n<H3>Small</H3>\r\nZ\r\n</BODY></HTML>",
-                                      m_dir.path(), QSize(300, 300))
+    const QImage page = RenderPageTop("<HTML><BODY BGCOLOR=#FFFFFF>\r\n" + body + "\r\n</BODY></HTML>", m_dir.path(),
+                                      QSize(300, 300))
                             .convertToFormat(QImage::Format_RGB32);
     // The runs of rows with dark ink at the left of the page.
-    QList<std::pair<int, int>> shown;
+    Rows shown;
     for (int y = 0; y < page.height(); ++y) {
         bool ink = false;
         for (int x = 0; x < 60 && !ink; ++x)
@@ -336,11 +355,11 @@ void TestPageRender::linesStandWhereBrowsersPutThem()
         else
             shown.append({y, y});
     }
-    QCOMPARE(shown.size(), browser.size());
+    QCOMPARE(shown.size(), rows.size());
     for (qsizetype i = 0; i < shown.size(); ++i) {
-        QVERIFY2(qAbs(shown[i].first - browser[i].first) <= 1 && qAbs(shown[i].second - browser[i].second) <= 1,
+        QVERIFY2(qAbs(shown[i].first - rows[i].first) <= 1 && qAbs(shown[i].second - rows[i].second) <= 1,
                  qPrintable(u"line %1: rows %2-%3, the browser's %4-%5"_s.arg(i).arg(shown[i].first).arg(shown[i].second)
-                                .arg(browser[i].first).arg(browser[i].second)));
+                                .arg(rows[i].first).arg(rows[i].second)));
     }
 }
 
