@@ -381,6 +381,17 @@ int BrowserLineHeight(const QFont &font)
     return std::max(qRound(metric(4)) + qRound(-metric(6)) + qRound(metric(8)), 0);
 }
 
+/** A WIDTH or HEIGHT in percent ("50%"); 0 for none, pixels or anything unreadable. */
+int PercentValue(const QString &value)
+{
+    qsizetype digits = 0;
+    while (digits < value.size() && value[digits].isDigit())
+        ++digits;
+    if (digits == 0 || digits >= value.size() || value[digits] != u'%')
+        return 0;
+    return digits > 4 ? 1000 : std::min(value.left(digits).toInt(), 1000);
+}
+
 QString ColourText(const QColor &colour)
 {
     return colour.name(QColor::HexRgb).toUpper();
@@ -469,6 +480,7 @@ struct HtmlAdapter::Pass
     QList<Rule> Rules;
     QList<std::pair<QUrl, QImage>> Resources;
     QHash<QString, QString> ResourceNames; // picture path or ALT box key -> resource name
+    QHash<QString, QTextImageFormat> SizedByWindow; // resource name -> its PictureProperty values
     QuoteLimits Quotes;
     QStringList OpenElements; // elements that nest and are not closed yet, innermost last
     int PreDepth = 0;         // inside preformatted text every blank counts
@@ -542,6 +554,29 @@ PageLook HtmlAdapter::Load(QTextDocument &document, const QByteArray &html, cons
     for (const auto &[url, image] : std::as_const(pass.Resources))
         document.addResource(QTextDocument::ImageResource, url, image);
     document.setHtml(adapted);
+
+    // Pictures sized by the window carry what FitPictures needs.
+    if (!pass.SizedByWindow.isEmpty()) {
+        QList<std::pair<QTextCursor, QTextImageFormat>> marks;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                const QTextCharFormat format = fragment.charFormat();
+                const auto sizes = format.isImageFormat()
+                    ? pass.SizedByWindow.constFind(format.toImageFormat().name())
+                    : pass.SizedByWindow.cend();
+                if (sizes == pass.SizedByWindow.cend())
+                    continue;
+                QTextCursor cursor(&document);
+                cursor.setPosition(fragment.position());
+                cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+                marks.append({cursor, *sizes});
+            }
+        }
+        for (auto &[cursor, sizes] : marks)
+            cursor.mergeCharFormat(sizes);
+        pass.Look.SizedByWindow = !marks.isEmpty();
+    }
 
     // Each rule mark becomes an empty block of its own that carries the rule.
     // One edit block: the layout hears of all the changes at once, not of each one, which
@@ -848,6 +883,8 @@ QString HtmlAdapter::AdaptImage(const HtmlTag &tag, Pass &pass)
 {
     int width = PixelValue(tag.Value("width"_L1));
     int height = PixelValue(tag.Value("height"_L1));
+    const int percentWidth = PercentValue(tag.Value("width"_L1));
+    const int percentHeight = PercentValue(tag.Value("height"_L1));
     const QString alt = DecodeEntities(tag.Value("alt"_L1));
     QString align = tag.Value("align"_L1).toLower();
     if (align == "absmiddle"_L1 || align == "center"_L1)
@@ -871,11 +908,24 @@ QString HtmlAdapter::AdaptImage(const HtmlTag &tag, Pass &pass)
         // heights know it stands on no line.
         const bool floats = align == "left"_L1 || align == "right"_L1;
         const QString key = floats ? path + kFloatMark : path;
-        name = pass.ResourceNames.value(key);
+        const bool byWindow = percentWidth > 0 || percentHeight > 0;
+        // A picture sized by the window has a name for each place it stands, so each
+        // place can be given its own size.
+        name = byWindow ? QString() : pass.ResourceNames.value(key);
         if (name.isEmpty()) {
             name = kPictureScheme + QString::number(pass.Resources.size()) + (floats ? kFloatMark : QString());
-            pass.ResourceNames.insert(key, name);
+            if (!byWindow)
+                pass.ResourceNames.insert(key, name);
             pass.Resources.append({QUrl(name), picture});
+        }
+        if (byWindow) {
+            QTextImageFormat sizes;
+            sizes.setProperty(PictureProperty::PercentWidth, double(percentWidth));
+            sizes.setProperty(PictureProperty::PercentHeight, double(percentHeight));
+            sizes.setProperty(PictureProperty::PixelWidth, percentWidth > 0 ? 0 : width);
+            sizes.setProperty(PictureProperty::PixelHeight, percentHeight > 0 ? 0 : height);
+            sizes.setProperty(PictureProperty::NaturalSize, picture.size());
+            pass.SizedByWindow.insert(name, sizes);
         }
     } else {
         // A picture that cannot be shown leaves a box of the asked size holding its ALT
@@ -1032,6 +1082,50 @@ QString HtmlAdapter::FindLocalFile(const QString &baseFolder, const QString &ref
     }
     found.chop(1);
     return QFileInfo(found).isFile() ? found : QString();
+}
+
+void HtmlAdapter::FitPictures(QTextDocument &document, const QSizeF &window)
+{
+    const qreal margins = 2 * document.documentMargin();
+    const QSizeF room(std::max(window.width() - margins, 0.0), std::max(window.height() - margins, 0.0));
+    QList<std::pair<QTextCursor, QTextImageFormat>> changes;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextImageFormat format = fragment.charFormat().toImageFormat();
+            if (!format.isValid() || !format.hasProperty(PictureProperty::NaturalSize))
+                continue;
+            const QSize natural = format.property(PictureProperty::NaturalSize).toSize();
+            const qreal percentWidth = format.doubleProperty(PictureProperty::PercentWidth);
+            const qreal percentHeight = format.doubleProperty(PictureProperty::PercentHeight);
+            qreal width = percentWidth > 0 ? room.width() * percentWidth / 100
+                                           : format.intProperty(PictureProperty::PixelWidth);
+            qreal height = percentHeight > 0 ? room.height() * percentHeight / 100
+                                             : format.intProperty(PictureProperty::PixelHeight);
+            if (width <= 0 && natural.height() > 0)
+                width = height * natural.width() / natural.height();
+            if (height <= 0 && natural.width() > 0)
+                height = width * natural.height() / natural.width();
+            width = std::min<qreal>(qRound(width), kMaxPictureSide);
+            height = std::min<qreal>(qRound(height), kMaxPictureSide);
+            if (qFuzzyCompare(format.width(), width) && qFuzzyCompare(format.height(), height))
+                continue;
+            QTextImageFormat sized;
+            sized.setWidth(width);
+            sized.setHeight(height);
+            QTextCursor cursor(&document);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            changes.append({cursor, sized});
+        }
+    }
+    if (changes.isEmpty())
+        return;
+    QTextCursor edit(&document);
+    edit.beginEditBlock();
+    for (auto &[cursor, sized] : changes)
+        cursor.mergeCharFormat(sized);
+    edit.endEditBlock();
 }
 
 void HtmlAdapter::ColourLinks(QTextDocument &document, const QString &href, const QColor &colour)

@@ -161,6 +161,8 @@ QImage RenderPageTop(const QByteArray &html, const QString &baseFolder, QSize si
         const qsizetype cut = CutPoint(html, start, start + part);
         look = adapter.Load(document, cut < html.size() ? html.left(cut) : html, baseFolder);
         document.setTextWidth(size.width());
+        if (look.SizedByWindow)
+            HtmlAdapter::FitPictures(document, size);
         if (cut >= html.size() || LastLineTop(document) >= size.height())
             break;
     }

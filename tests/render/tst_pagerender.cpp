@@ -160,6 +160,8 @@ private Q_SLOTS:
     void ruleLook_data();
     void ruleLook();
     void altBox();
+    void percentSizes_data();
+    void percentSizes();
     void linesStandWhereBrowsersPutThem_data();
     void linesStandWhereBrowsersPutThem();
     void topMatchesWholePage_data();
@@ -313,6 +315,33 @@ void TestPageRender::altBox()
         QCOMPARE(m_page.pixelColor(top.x, top.y + dy), kDark);
     QCOMPARE(m_page.pixelColor(top.x + 60, top.y + 49), QColor(Qt::white));
     QVERIFY(CountPixels(m_page, kTextColour, QRect(top.x + 1, top.y + 1, 118, 48)) >= 20);
+}
+
+void TestPageRender::percentSizes_data()
+{
+    // In a window of 600 x 400 the page's margins leave 584 x 384, of which a WIDTH or
+    // HEIGHT in percent takes its share; the other side keeps the picture's proportions
+    // (the picture is square) unless it is given too.
+    QTest::addColumn<QByteArray>("sizes");
+    QTest::addColumn<QSize>("shown");
+
+    QTest::newRow("WIDTH=25%") << B("WIDTH=25%") << QSize(146, 146);
+    QTest::newRow("HEIGHT=50%") << B("HEIGHT=50%") << QSize(192, 192);
+    QTest::newRow("percent and pixels") << B("WIDTH=10% HEIGHT=20") << QSize(58, 20);
+    QTest::newRow("pixels and percent, quoted") << B("WIDTH=\"40\" HEIGHT=\"10%\"") << QSize(40, 38);
+    QTest::newRow("both in percent, floating") << B("WIDTH=5% HEIGHT=5% ALIGN=Right") << QSize(29, 19);
+}
+
+void TestPageRender::percentSizes()
+{
+    QFETCH(QByteArray, sizes);
+    QFETCH(QSize, shown);
+    const QImage page = RenderPageTop("<BODY BGCOLOR=#FFFFFF>\r\n<IMG SRC=\"graphics/Square.png\" " + sizes + ">\r\n</BODY>",
+                                      m_dir.path(), QSize(600, 400))
+                            .convertToFormat(QImage::Format_RGB32);
+    const QSize box = BoundingBox(page, kPictureColour).size();
+    QVERIFY2(qAbs(box.width() - shown.width()) <= 1 && qAbs(box.height() - shown.height()) <= 1,
+             qPrintable(u"%1 x %2"_s.arg(box.width()).arg(box.height())));
 }
 
 void TestPageRender::linesStandWhereBrowsersPutThem_data()
