@@ -1084,6 +1084,27 @@ QString HtmlAdapter::FindLocalFile(const QString &baseFolder, const QString &ref
     return QFileInfo(found).isFile() ? found : QString();
 }
 
+void HtmlAdapter::ColourLinks(QTextDocument &document, const QString &href, const QColor &colour)
+{
+    QList<std::pair<int, int>> ranges;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (format.isAnchor() && format.anchorHref() == href)
+                ranges.append({fragment.position(), fragment.length()});
+        }
+    }
+    QTextCharFormat paint;
+    paint.setForeground(colour);
+    QTextCursor cursor(&document);
+    for (const auto &[position, length] : std::as_const(ranges)) {
+        cursor.setPosition(position);
+        cursor.setPosition(position + length, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(paint);
+    }
+}
+
 void HtmlAdapter::FitPictures(QTextDocument &document, const QSizeF &window)
 {
     const qreal margins = 2 * document.documentMargin();
@@ -1126,25 +1147,4 @@ void HtmlAdapter::FitPictures(QTextDocument &document, const QSizeF &window)
     for (auto &[cursor, sized] : changes)
         cursor.mergeCharFormat(sized);
     edit.endEditBlock();
-}
-
-void HtmlAdapter::ColourLinks(QTextDocument &document, const QString &href, const QColor &colour)
-{
-    QList<std::pair<int, int>> ranges;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const QTextCharFormat format = fragment.charFormat();
-            if (format.isAnchor() && format.anchorHref() == href)
-                ranges.append({fragment.position(), fragment.length()});
-        }
-    }
-    QTextCharFormat paint;
-    paint.setForeground(colour);
-    QTextCursor cursor(&document);
-    for (const auto &[position, length] : std::as_const(ranges)) {
-        cursor.setPosition(position);
-        cursor.setPosition(position + length, QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(paint);
-    }
 }
