@@ -15,6 +15,8 @@ PACKAGES=(
   xvfb xauth
   # benchmarks and fuzzing
   libbenchmark-dev clang libclang-rt-14-dev
+  # the preview against a real browser engine (bench/preview_vs_browser)
+  chromium-headless-shell
   # the picture component: Qt's TIFF and TGA readers, GraphicsMagick for PCX and Photo CD,
   # Ghostscript for EPS; GraphicsMagick's gm makes the sample pictures of the tests
   qt6-image-formats-plugins libgraphicsmagick1-dev libtiff-dev ghostscript graphicsmagick

@@ -2,7 +2,6 @@
 
 #include "documents/safesave.h"
 #include "shell/paths.h"
-#include "shell/texthelpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,13 +15,6 @@ QString PreviewFilePath(const QString &htmlFolder)
 void DeletePreviewFile(const QString &htmlFolder)
 {
     QFile::remove(PreviewFilePath(htmlFolder));
-}
-
-QByteArray PreviewVariant(const QByteArray &html)
-{
-    QByteArray shown = ReplaceAllNoCase(html, "<DIV", "<P");
-    shown = ReplaceAllNoCase(shown, "</DIV><BR>", "</P>");
-    return ReplaceAllNoCase(shown, "</DIV>", "</P>");
 }
 
 QByteArray ReplaceTitle(const QByteArray &html, const QByteArray &title)

@@ -10,13 +10,6 @@ QString PreviewFilePath(const QString &htmlFolder);
 void DeletePreviewFile(const QString &htmlFolder);
 
 /**
- * The text as the viewer is given it: every "<DIV" becomes "<P", every "</DIV><BR>" and
- * then every "</DIV>" becomes "</P>", without regard to case. The viewer aligns P but not
- * DIV; the variant is only shown, never saved.
- */
-QByteArray PreviewVariant(const QByteArray &html);
-
-/**
  * The HTML with its first "<TITLE>" through the next "</TITLE>" replaced by a TITLE element
  * holding `title` as it is (no escaping). Without "<TITLE>" the text is unchanged.
  */

@@ -158,10 +158,10 @@ void TViewPanel::ShowRover()
     AddBodyDef();
     const QString htmlFolder = DataFolder::HtmlFolder();
     const QString file = PreviewFilePath(htmlFolder);
-    if (SaveFromHTML(file))
-        m_ctlHTML->LoadFromFile(file);
-    // What stays on show: the text with its DIVs as Ps, which the viewer aligns.
-    m_ctlHTML->LoadFromString(PreviewVariant(HtmlText()), htmlFolder);
+    // The viewer shows the page as it stands, as browsers show it; without the preview
+    // file, from the text.
+    if (!SaveFromHTML(file) || !m_ctlHTML->LoadFromFile(file))
+        m_ctlHTML->LoadFromString(HtmlText(), htmlFolder);
     m_refreshingPreview = false;
 }
 
@@ -189,7 +189,7 @@ void TViewPanel::pagePreviewChange(int index)
 {
     // Back on "Web": the text as it stands now, without writing a file or applying the style.
     if (index == 0)
-        m_ctlHTML->LoadFromString(PreviewVariant(HtmlText()), DataFolder::HtmlFolder());
+        ShowTextUnchanged();
 }
 
 void TViewPanel::memHTMLChange()

@@ -41,7 +41,7 @@ public:
     void SetGeneratedHtml(const QByteArray &html);
     /**
      * Refreshes the preview: the selected style ("[None]" when none is) goes into the BODY
-     * tag, the text is written to the preview file and the viewer shows it, DIVs as Ps.
+     * tag, the text is written to the preview file and the viewer shows it as it stands.
      * Hand edits in the text stay, and stay known as hand edits.
      */
     void ShowRover();

@@ -11,11 +11,14 @@
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QPainter>
+#include <QRawFont>
 #include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
+#include <QtEndian>
+#include <QtMath>
 
 #include <algorithm>
 #include <utility>
@@ -56,9 +59,6 @@ using namespace Qt::StringLiterals;
 // Stands for a horizontal rule in the text handed to Qt; a private-use character no page
 // of ours holds.
 constexpr QChar kRuleMark(0xE000);
-
-// Space above and below a rule, in pixels.
-constexpr int kRuleSpace = 6;
 
 // A WIDTH or HEIGHT beyond this is taken as this many pixels.
 constexpr int kMaxPictureSide = 4096;
@@ -119,6 +119,7 @@ bool IsNesting(const QString &name)
 
 const QString kPictureScheme = u"pavlet-picture:"_s;
 const QString kAltScheme = u"pavlet-alt:"_s;
+const QString kFloatMark = u"-float"_s; // ends the name of a picture that floats
 
 bool IsHexDigit(QChar c)
 {
@@ -311,6 +312,87 @@ int PixelValue(const QString &value)
     return std::min(value.left(digits).toInt(), kMaxPictureSide);
 }
 
+/**
+ * The sizes and spaces browsers give paragraphs and headings, in place of Qt's own: a
+ * heading's font size in ems of the page's, the space above and below in ems of its own.
+ */
+QString BlockStyles(const QFont &font)
+{
+    struct Look
+    {
+        const char *Selector;
+        qreal Size;
+        qreal Space;
+    };
+    static constexpr Look looks[] = {{"p", 1.0, 1.0},     {"h1", 2.0, 0.67}, {"h2", 1.5, 0.83},
+                                     {"h3", 1.17, 1.0},   {"h4", 1.0, 1.33}, {"h5", 0.83, 1.67},
+                                     {"h6", 0.67, 2.33}};
+    const qreal points = font.pointSizeF() > 0 ? font.pointSizeF() : 12.0;
+    const qreal pixels = QFontInfo(font).pixelSize();
+    QString css;
+    for (const Look &look : looks) {
+        const QString space = QString::number(qRound(pixels * look.Size * look.Space)) + u"px"_s;
+        css += QLatin1StringView(look.Selector) + u" { margin-top: "_s + space + u"; margin-bottom: "_s + space
+            + u";"_s;
+        if (look.Selector[0] == 'h')
+            css += u" font-size: "_s + QString::number(points * look.Size, 'f', 2) + u"pt; font-weight: bold;"_s;
+        css += u" }\n"_s;
+    }
+    return css;
+}
+
+/** The horizontal header table of an OpenType or TrueType font; empty for other fonts. */
+QByteArray HorizontalHeader(const QFont &font)
+{
+    const QByteArray table = QRawFont::fromFont(font).fontTable("hhea");
+    return table.size() >= 10 ? table : QByteArray();
+}
+
+/**
+ * The copy of a family browsers draw with. Where the machine holds a family twice, as a
+ * Type 1 and an OpenType font (as the URW fonts come), Qt may take the Type 1 one, which
+ * browsers cannot read and whose lines stand further apart: the OpenType one then.
+ */
+QString OpenTypeCopy(const QString &family)
+{
+    if (!HorizontalHeader(QFont(family)).isEmpty())
+        return family;
+    const QString bare = family.section(u" ["_s, 0, 0);
+    const QStringList families = QFontDatabase::families();
+    for (const QString &candidate : families) {
+        if (candidate != family && candidate.section(u" ["_s, 0, 0) == bare
+            && !HorizontalHeader(QFont(candidate)).isEmpty())
+            return candidate;
+    }
+    return family;
+}
+
+/**
+ * The height browsers give a line of text in `font`: the ascent, descent and line gap of the
+ * font's horizontal header, each rounded to whole pixels. 0 for a font without the header.
+ */
+int BrowserLineHeight(const QFont &font)
+{
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QByteArray header = HorizontalHeader(font);
+    if (header.isEmpty() || raw.unitsPerEm() <= 0)
+        return 0;
+    const qreal scale = raw.pixelSize() / raw.unitsPerEm();
+    const auto metric = [&](int offset) { return qFromBigEndian<qint16>(header.constData() + offset) * scale; };
+    return std::max(qRound(metric(4)) + qRound(-metric(6)) + qRound(metric(8)), 0);
+}
+
+/** A WIDTH or HEIGHT in percent ("50%"); 0 for none, pixels or anything unreadable. */
+int PercentValue(const QString &value)
+{
+    qsizetype digits = 0;
+    while (digits < value.size() && value[digits].isDigit())
+        ++digits;
+    if (digits == 0 || digits >= value.size() || value[digits] != u'%')
+        return 0;
+    return digits > 4 ? 1000 : std::min(value.left(digits).toInt(), 1000);
+}
+
 QString ColourText(const QColor &colour)
 {
     return colour.name(QColor::HexRgb).toUpper();
@@ -399,11 +481,18 @@ struct HtmlAdapter::Pass
     QList<Rule> Rules;
     QList<std::pair<QUrl, QImage>> Resources;
     QHash<QString, QString> ResourceNames; // picture path or ALT box key -> resource name
+    QHash<QString, QTextImageFormat> SizedByWindow; // resource name -> its PictureProperty values
     QuoteLimits Quotes;
     QStringList OpenElements; // elements that nest and are not closed yet, innermost last
     int PreDepth = 0;         // inside preformatted text every blank counts
     bool NeedWrap = false;    // a block has just ended: inline content needs a block of its own
     bool WrapOpen = false;    // such a block is open
+    // The last BR while nothing has followed it on its line. Qt shows a BR that ends a
+    // block as one more, empty, line; browsers take it as the end of the line before.
+    qsizetype PendingBreak = -1; // where its tag starts in the adapted text
+    qsizetype PendingBreakLength = 0;
+    bool BreakOnEmptyLine = false; // nothing stood before it in its block
+    bool BlockHasContent = false;  // text, a picture or a BR since the current block began
 };
 
 HtmlAdapter::HtmlAdapter(ViewerDefaults defaults)
@@ -424,13 +513,22 @@ void HtmlAdapter::ForgetFiles()
 QString HtmlAdapter::ResolveFontFamily(const QString &name, bool fixedWidth)
 {
     if (!name.isEmpty() && QFontDatabase::hasFamily(name))
-        return name;
-    // Not on this machine: ask for the same kind of font and take what the system gives.
+        return OpenTypeCopy(name);
+    // Not on this machine: the font the system puts in its place, as browsers take it (a
+    // font of the same measures, such as Nimbus Roman for Times New Roman), when it has one
+    // of the asked kind rather than its everyday default.
+    if (!name.isEmpty()) {
+        const QFontInfo substitute{QFont(name)};
+        const QString fallback = QFontInfo(QFont(u"pavlet-no-such-font"_s)).family();
+        if (substitute.family() != fallback && substitute.fixedPitch() == fixedWidth)
+            return OpenTypeCopy(substitute.family());
+    }
+    // Else ask for the same kind of font and take what the system gives.
     QFont font(name);
     font.setStyleHint(fixedWidth ? QFont::Monospace
                                  : (IsSerifName(name) ? QFont::Serif : QFont::SansSerif));
     font.setFixedPitch(fixedWidth);
-    return QFontInfo(font).family();
+    return OpenTypeCopy(QFontInfo(font).family());
 }
 
 PageLook HtmlAdapter::Load(QTextDocument &document, const QByteArray &html, const QString &baseFolder)
@@ -452,10 +550,33 @@ PageLook HtmlAdapter::Load(QTextDocument &document, const QByteArray &html, cons
     document.setDefaultStyleSheet(u"body { color: "_s + ColourText(pass.Look.Text) + u"; }\n"_s
                                   + u"a[href] { color: "_s + ColourText(pass.Look.Link) + u"; }\n"_s
                                   + u"pre, tt, code, kbd, samp, xmp, listing { font-family: "_s
-                                  + CssFamily(fixedFamily) + u"; }\n"_s);
+                                  + CssFamily(fixedFamily) + u"; }\n"_s + BlockStyles(pass.Font));
     for (const auto &[url, image] : std::as_const(pass.Resources))
         document.addResource(QTextDocument::ImageResource, url, image);
     document.setHtml(adapted);
+
+    // Pictures sized by the window carry what FitPictures needs.
+    if (!pass.SizedByWindow.isEmpty()) {
+        QList<std::pair<QTextCursor, QTextImageFormat>> marks;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                const QTextCharFormat format = fragment.charFormat();
+                const auto sizes = format.isImageFormat()
+                    ? pass.SizedByWindow.constFind(format.toImageFormat().name())
+                    : pass.SizedByWindow.cend();
+                if (sizes == pass.SizedByWindow.cend())
+                    continue;
+                QTextCursor cursor(&document);
+                cursor.setPosition(fragment.position());
+                cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+                marks.append({cursor, *sizes});
+            }
+        }
+        for (auto &[cursor, sizes] : marks)
+            cursor.mergeCharFormat(sizes);
+        pass.Look.SizedByWindow = !marks.isEmpty();
+    }
 
     // Each rule mark becomes an empty block of its own that carries the rule.
     // One edit block: the layout hears of all the changes at once, not of each one, which
@@ -490,10 +611,12 @@ PageLook HtmlAdapter::Load(QTextDocument &document, const QByteArray &html, cons
         ++index;
         QTextBlockFormat format = block.blockFormat();
         format.clearProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
-        format.setTopMargin(kRuleSpace);
-        format.setBottomMargin(kRuleSpace);
+        // Half a line's font size above and below, as browsers leave.
+        const qreal space = QFontInfo(pass.Font).pixelSize() / 2.0;
+        format.setTopMargin(space);
+        format.setBottomMargin(space);
         format.setTextIndent(0);
-        format.setLineHeight(std::max(rule.Size, 2), QTextBlockFormat::FixedHeight);
+        format.setLineHeight(std::max(rule.Size, 1), QTextBlockFormat::FixedHeight);
         format.setProperty(RuleProperty::Width, rule.Width);
         format.setProperty(RuleProperty::Size, rule.Size);
         format.setProperty(RuleProperty::Shade, rule.Shade);
@@ -502,6 +625,43 @@ PageLook HtmlAdapter::Load(QTextDocument &document, const QByteArray &html, cons
         pass.Look.RuleBlocks.append(block.blockNumber());
         found = QTextCursor(&document);
         found.setPosition(at);
+    }
+    // Each block's lines as high as browsers make them, from its largest font. Qt adds the
+    // font's line gap below the text where browsers split it above and below, and reads
+    // other metrics: a line of text gets the browsers' height, and a fixed height puts the
+    // text on it where theirs stands. A block with a picture on a line keeps Qt's heights,
+    // which a fixed one would cut.
+    QHash<QString, int> heights; // by font key
+    const QFont documentFont = document.defaultFont();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        if (format.lineHeightType() != QTextBlockFormat::SingleHeight)
+            continue; // a rule
+        QFont largest = block.charFormat().font().resolve(documentFont);
+        bool first = true;
+        bool picture = false;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat characters = it.fragment().charFormat();
+            if (characters.isImageFormat()) {
+                // A picture that floats beside the text stands on no line.
+                picture = picture || !characters.toImageFormat().name().endsWith(kFloatMark);
+                continue;
+            }
+            const QFont font = characters.font().resolve(documentFont);
+            if (first || QFontInfo(font).pixelSize() > QFontInfo(largest).pixelSize())
+                largest = font;
+            first = false;
+        }
+        if (picture)
+            continue;
+        const QString key = largest.key();
+        auto height = heights.constFind(key);
+        if (height == heights.cend())
+            height = heights.insert(key, BrowserLineHeight(largest));
+        if (*height <= 0)
+            continue;
+        format.setLineHeight(*height, QTextBlockFormat::FixedHeight);
+        QTextCursor(block).setBlockFormat(format);
     }
     edit.endEditBlock();
     return pass.Look;
@@ -521,10 +681,31 @@ QString HtmlAdapter::Adapt(const QString &html, Pass &pass)
             pass.NeedWrap = false;
         }
     };
+    // Text or a picture: a BR before it on its line stays a line break.
+    const auto addedContent = [&] {
+        pass.PendingBreak = -1;
+        pass.BlockHasContent = true;
+    };
+    // A block begins or ends: a BR that ended the last line goes, unless it stood alone in
+    // its block, where browsers show it as one empty line.
+    const auto endBlock = [&] {
+        if (pass.PendingBreak >= 0)
+            out.replace(pass.PendingBreak, pass.PendingBreakLength,
+                        pass.BreakOnEmptyLine ? u"&nbsp;"_s : QString());
+        pass.PendingBreak = -1;
+        pass.BlockHasContent = false;
+    };
     const auto appendText = [&](QStringView text) {
-        if (pass.NeedWrap && !text.trimmed().isEmpty())
+        const bool blank = text.trimmed().isEmpty();
+        // Blanks between a block's end and what follows show nothing in browsers; Qt would
+        // add them to the block before, or, after a rule, make a line of them.
+        if (pass.NeedWrap && blank && pass.PreDepth == 0)
+            return;
+        if (pass.NeedWrap && !blank)
             beginWrap();
         out += text;
+        if (!blank)
+            addedContent();
     };
     const qsizetype n = html.size();
     qsizetype i = 0;
@@ -552,6 +733,7 @@ QString HtmlAdapter::Adapt(const QString &html, Pass &pass)
         if (!tagStart) {
             beginWrap();
             out += u"&lt;"_s;
+            addedContent();
             ++i;
             continue;
         }
@@ -591,6 +773,8 @@ QString HtmlAdapter::Adapt(const QString &html, Pass &pass)
         }
         if (tag.Name == "pre"_L1 || tag.Name == "xmp"_L1 || tag.Name == "listing"_L1)
             pass.PreDepth = std::max(0, pass.PreDepth + (tag.Closing ? -1 : 1));
+        if (EndsLine(tag.Name) && tag.Name != "br"_L1)
+            endBlock();
         if (pass.PreDepth == 0 && EndsLine(tag.Name))
             DropTrailingBlanks(out);
         if (EndsLine(tag.Name) && tag.Name != "br"_L1) {
@@ -641,6 +825,15 @@ QString HtmlAdapter::Adapt(const QString &html, Pass &pass)
         }
         if (tag.Name == "img"_L1) {
             out += AdaptImage(tag, pass);
+            addedContent();
+            continue;
+        }
+        if (tag.Name == "br"_L1) {
+            pass.PendingBreak = out.size();
+            AppendTag(out, tag);
+            pass.PendingBreakLength = out.size() - pass.PendingBreak;
+            pass.BreakOnEmptyLine = !pass.BlockHasContent;
+            pass.BlockHasContent = true;
             continue;
         }
         for (HtmlAttribute &a : tag.Attributes) {
@@ -661,6 +854,7 @@ QString HtmlAdapter::Adapt(const QString &html, Pass &pass)
             i = stop;
         }
     }
+    endBlock();
     return out;
 }
 
@@ -689,6 +883,8 @@ QString HtmlAdapter::AdaptImage(const HtmlTag &tag, Pass &pass)
 {
     int width = PixelValue(tag.Value("width"_L1));
     int height = PixelValue(tag.Value("height"_L1));
+    const int percentWidth = PercentValue(tag.Value("width"_L1));
+    const int percentHeight = PercentValue(tag.Value("height"_L1));
     const QString alt = DecodeEntities(tag.Value("alt"_L1));
     QString align = tag.Value("align"_L1).toLower();
     if (align == "absmiddle"_L1 || align == "center"_L1)
@@ -708,11 +904,28 @@ QString HtmlAdapter::AdaptImage(const HtmlTag &tag, Pass &pass)
 
     QString name;
     if (!picture.isNull()) {
-        name = pass.ResourceNames.value(path);
+        // A picture that floats beside the text has a name of its own, by which the line
+        // heights know it stands on no line.
+        const bool floats = align == "left"_L1 || align == "right"_L1;
+        const QString key = floats ? path + kFloatMark : path;
+        const bool byWindow = percentWidth > 0 || percentHeight > 0;
+        // A picture sized by the window has a name for each place it stands, so each
+        // place can be given its own size.
+        name = byWindow ? QString() : pass.ResourceNames.value(key);
         if (name.isEmpty()) {
-            name = kPictureScheme + QString::number(pass.Resources.size());
-            pass.ResourceNames.insert(path, name);
+            name = kPictureScheme + QString::number(pass.Resources.size()) + (floats ? kFloatMark : QString());
+            if (!byWindow)
+                pass.ResourceNames.insert(key, name);
             pass.Resources.append({QUrl(name), picture});
+        }
+        if (byWindow) {
+            QTextImageFormat sizes;
+            sizes.setProperty(PictureProperty::PercentWidth, double(percentWidth));
+            sizes.setProperty(PictureProperty::PercentHeight, double(percentHeight));
+            sizes.setProperty(PictureProperty::PixelWidth, percentWidth > 0 ? 0 : width);
+            sizes.setProperty(PictureProperty::PixelHeight, percentHeight > 0 ? 0 : height);
+            sizes.setProperty(PictureProperty::NaturalSize, picture.size());
+            pass.SizedByWindow.insert(name, sizes);
         }
     } else {
         // A picture that cannot be shown leaves a box of the asked size holding its ALT
@@ -847,4 +1060,48 @@ void HtmlAdapter::ColourLinks(QTextDocument &document, const QString &href, cons
         cursor.setPosition(position + length, QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(paint);
     }
+}
+
+void HtmlAdapter::FitPictures(QTextDocument &document, const QSizeF &window)
+{
+    const qreal margins = 2 * document.documentMargin();
+    const QSizeF room(std::max(window.width() - margins, 0.0), std::max(window.height() - margins, 0.0));
+    QList<std::pair<QTextCursor, QTextImageFormat>> changes;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextImageFormat format = fragment.charFormat().toImageFormat();
+            if (!format.isValid() || !format.hasProperty(PictureProperty::NaturalSize))
+                continue;
+            const QSize natural = format.property(PictureProperty::NaturalSize).toSize();
+            const qreal percentWidth = format.doubleProperty(PictureProperty::PercentWidth);
+            const qreal percentHeight = format.doubleProperty(PictureProperty::PercentHeight);
+            qreal width = percentWidth > 0 ? room.width() * percentWidth / 100
+                                           : format.intProperty(PictureProperty::PixelWidth);
+            qreal height = percentHeight > 0 ? room.height() * percentHeight / 100
+                                             : format.intProperty(PictureProperty::PixelHeight);
+            if (width <= 0 && natural.height() > 0)
+                width = height * natural.width() / natural.height();
+            if (height <= 0 && natural.width() > 0)
+                height = width * natural.height() / natural.width();
+            width = std::min<qreal>(qRound(width), kMaxPictureSide);
+            height = std::min<qreal>(qRound(height), kMaxPictureSide);
+            if (qFuzzyCompare(format.width(), width) && qFuzzyCompare(format.height(), height))
+                continue;
+            QTextImageFormat sized;
+            sized.setWidth(width);
+            sized.setHeight(height);
+            QTextCursor cursor(&document);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            changes.append({cursor, sized});
+        }
+    }
+    if (changes.isEmpty())
+        return;
+    QTextCursor edit(&document);
+    edit.beginEditBlock();
+    for (auto &[cursor, sized] : changes)
+        cursor.mergeCharFormat(sized);
+    edit.endEditBlock();
 }

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QSizeF>
 #include <QString>
 #include <QTextFormat>
 
@@ -43,6 +44,7 @@ struct PageLook
     QColor ActiveLink{0xFF, 0x00, 0x00};
     QColor VisitedLink{0x80, 0x00, 0x80};
     QList<int> RuleBlocks; // numbers of the blocks that stand for horizontal rules
+    bool SizedByWindow = false; // a picture's size is a share of the window: see FitPictures
 };
 
 /** Block properties that describe a horizontal rule; the painter draws it from them. */
@@ -52,6 +54,15 @@ inline constexpr int Size = QTextFormat::UserProperty + 2;   // int, pixels
 inline constexpr int Shade = QTextFormat::UserProperty + 3;  // bool: 3D groove or solid
 inline constexpr int Align = QTextFormat::UserProperty + 4;  // Qt::Alignment
 } // namespace RuleProperty
+
+/** Image properties of a picture whose WIDTH or HEIGHT is a share of the window. */
+namespace PictureProperty {
+inline constexpr int PercentWidth = QTextFormat::UserProperty + 10;  // double, 0: none
+inline constexpr int PercentHeight = QTextFormat::UserProperty + 11; // double, 0: none
+inline constexpr int PixelWidth = QTextFormat::UserProperty + 12;    // int, 0: none
+inline constexpr int PixelHeight = QTextFormat::UserProperty + 13;   // int, 0: none
+inline constexpr int NaturalSize = QTextFormat::UserProperty + 14;   // QSize of the picture read
+} // namespace PictureProperty
 
 /**
  * Puts a page written for the browsers of the mid-1990s into a QTextDocument so that Qt's
@@ -63,6 +74,10 @@ inline constexpr int Align = QTextFormat::UserProperty + 4;  // Qt::Alignment
  *   the painter uses for the background colour and the tiled background picture;
  * - HR becomes an empty block carrying the rule's width, size, shade and alignment, so the
  *   painter draws a rule of the asked thickness;
+ * - paragraphs and headings get the font sizes and spaces browsers give them, lines of text
+ *   the browsers' heights, and the default fonts the copy browsers draw with;
+ * - a BR that ends the last line of a block makes no empty line after it;
+ * - a picture's WIDTH or HEIGHT in percent is a share of the window (FitPictures);
  * - pictures are read here, relative to the base folder, with "/" or "\" separators and,
  *   when the exact name is missing, without regard to letter case; a picture that cannot
  *   be read shows its ALT text in a box of the asked size.
@@ -83,6 +98,14 @@ public:
      * fails: an unterminated tag at the end is dropped, a stray "<" is shown as text.
      */
     PageLook Load(QTextDocument &document, const QByteArray &html, const QString &baseFolder);
+
+    /**
+     * Sizes the pictures whose WIDTH or HEIGHT is given in percent for a window of `window`
+     * pixels, as browsers do: a share of the width or height inside the page's margins,
+     * the other side kept in proportion unless given too. Call it after Load, and again
+     * when the window changes size, where the look says SizedByWindow.
+     */
+    static void FitPictures(QTextDocument &document, const QSizeF &window);
 
     /** Forgets the pictures and folders read so far, so that files changed since are read again. */
     void ForgetFiles();

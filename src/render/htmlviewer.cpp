@@ -60,6 +60,8 @@ void THtmlViewer::ShowPage()
     for (const QString &href : std::as_const(m_visited))
         HtmlAdapter::ColourLinks(*document(), href, m_look.VisitedLink);
     ApplyLook();
+    if (m_look.SizedByWindow)
+        HtmlAdapter::FitPictures(*document(), viewport()->size());
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
     viewport()->update();
@@ -158,6 +160,13 @@ void THtmlViewer::paintEvent(QPaintEvent *event)
     QPainter painter(viewport());
     painter.translate(-scrolled);
     PaintRules(painter, *document(), m_look, QRectF(event->rect()).translated(scrolled));
+}
+
+void THtmlViewer::resizeEvent(QResizeEvent *event)
+{
+    QTextBrowser::resizeEvent(event);
+    if (m_look.SizedByWindow)
+        HtmlAdapter::FitPictures(*document(), viewport()->size());
 }
 
 void THtmlViewer::mousePressEvent(QMouseEvent *event)

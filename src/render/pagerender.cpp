@@ -78,9 +78,16 @@ void PaintPageBackground(QPainter &painter, const QRectF &area, const PageLook &
 void PaintRules(QPainter &painter, const QTextDocument &document, const PageLook &look,
                 const QRectF &clip)
 {
+    // Browsers draw a rule as an empty box with a border of one pixel, whatever the page's
+    // colours: grey along its top and left, light along its foot and right, the page showing
+    // through inside, and the two mixed where they meet at a corner. SIZE is the box's whole
+    // height (1 leaves its top edge alone); a WIDTH is the inside's, the border comes on top.
+    // NOSHADE fills the box grey.
+    const QColor shadow(0x9A, 0x9A, 0x9A);
+    const QColor light(0xEE, 0xEE, 0xEE);
+    const QColor corner(0xC4, 0xC4, 0xC4);
+    const QColor solid(0x80, 0x80, 0x80);
     const QAbstractTextDocumentLayout *layout = document.documentLayout();
-    const QColor dark(0x80, 0x80, 0x80);
-    const QColor light(Qt::white);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (int number : look.RuleBlocks) {
@@ -101,28 +108,34 @@ void PaintRules(QPainter &painter, const QTextDocument &document, const PageLook
         if (!room.intersects(clip))
             continue;
         const QTextLength length = format.lengthProperty(RuleProperty::Width);
-        const qreal width = length.type() == QTextLength::VariableLength
-            ? room.width()
-            : std::min(length.value(room.width()), room.width());
-        const int size = std::max(format.intProperty(RuleProperty::Size), 1);
+        const qreal width = length.type() == QTextLength::VariableLength ? room.width()
+                                                                         : length.value(room.width()) + 2;
+        const int thickness = std::max(format.intProperty(RuleProperty::Size), 1);
         const auto align = Qt::Alignment(format.intProperty(RuleProperty::Align));
-        qreal left = room.left() + (room.width() - width) / 2;
+        // A rule wider than the room starts at its left, as a browser's box does.
+        qreal left = room.left() + std::max((room.width() - width) / 2, 0.0);
         if (align & Qt::AlignLeft)
             left = room.left();
         else if (align & Qt::AlignRight)
-            left = room.right() - width;
-        const int thickness = format.boolProperty(RuleProperty::Shade) ? std::max(size, 2) : size;
+            left = std::max(room.right() - width, room.left());
         const QRect rule(qRound(left), qRound(room.top() + (room.height() - thickness) / 2),
                          std::max(qRound(width), 2), thickness);
         if (!format.boolProperty(RuleProperty::Shade)) {
-            painter.fillRect(rule, dark);
+            painter.fillRect(rule, solid);
             continue;
         }
-        // A groove cut into the page: shadow above and left, light below and right.
-        painter.fillRect(QRect(rule.left(), rule.top(), rule.width(), 1), dark);
-        painter.fillRect(QRect(rule.left(), rule.top(), 1, rule.height()), dark);
-        painter.fillRect(QRect(rule.left() + 1, rule.bottom(), rule.width() - 1, 1), light);
-        painter.fillRect(QRect(rule.right(), rule.top() + 1, 1, rule.height() - 1), light);
+        if (thickness == 1) {
+            painter.fillRect(rule, shadow);
+            continue;
+        }
+        const int w = rule.width();
+        const int h = rule.height();
+        painter.fillRect(QRect(rule.left(), rule.top(), w - 1, 1), shadow);
+        painter.fillRect(QRect(rule.left(), rule.top() + 1, 1, h - 2), shadow);
+        painter.fillRect(QRect(rule.left() + 1, rule.bottom(), w - 1, 1), light);
+        painter.fillRect(QRect(rule.right(), rule.top() + 1, 1, h - 2), light);
+        painter.fillRect(QRect(rule.right(), rule.top(), 1, 1), corner);
+        painter.fillRect(QRect(rule.left(), rule.bottom(), 1, 1), corner);
     }
     painter.restore();
 }
@@ -148,6 +161,8 @@ QImage RenderPageTop(const QByteArray &html, const QString &baseFolder, QSize si
         const qsizetype cut = CutPoint(html, start, start + part);
         look = adapter.Load(document, cut < html.size() ? html.left(cut) : html, baseFolder);
         document.setTextWidth(size.width());
+        if (look.SizedByWindow)
+            HtmlAdapter::FitPictures(document, size);
         if (cut >= html.size() || LastLineTop(document) >= size.height())
             break;
     }

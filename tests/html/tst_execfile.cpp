@@ -55,8 +55,6 @@ private Q_SLOTS:
     void secondAccountOpensAddressesToo();
     void desktopExec_data();
     void desktopExec();
-    void previewVariant_data();
-    void previewVariant();
     void titleAndPageFile();
 };
 
@@ -341,23 +339,6 @@ void TestExecFile::desktopExec()
     QFETCH(QString, exec);
     QFETCH(QStringList, expected);
     QCOMPARE(ExpandDesktopExec(exec, QStringLiteral("/tmp/My Page.html")), expected);
-}
-
-void TestExecFile::previewVariant_data()
-{
-    QTest::addColumn<B>("html");
-    QTest::addColumn<B>("shown");
-    QTest::newRow("centred link") << B("<DIV ALIGN=\"Center\"><A HREF=\"x\">x</A></DIV><BR>\r\n")
-                                  << B("<P ALIGN=\"Center\"><A HREF=\"x\">x</A></P>\r\n");
-    QTest::newRow("any case") << B("<div align=right>a</Div><br>b</div>") << B("<P align=right>a</P>b</P>");
-    QTest::newRow("no DIV") << B("<P>x</P>") << B("<P>x</P>");
-}
-
-void TestExecFile::previewVariant()
-{
-    QFETCH(B, html);
-    QFETCH(B, shown);
-    QCOMPARE(PreviewVariant(html), shown);
 }
 
 void TestExecFile::titleAndPageFile()

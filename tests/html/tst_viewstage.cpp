@@ -26,6 +26,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 
 using B = QByteArray;
@@ -58,7 +59,7 @@ private Q_SLOTS:
     void alertAnsweredNoTakesTheEditBack();
     void alertSwitchedOffForGood();
     void stylesRewriteTheBodyTag();
-    void previewShowsDivsAsParagraphs();
+    void previewShowsThePageAsBrowsersDo();
     void titleGoesIntoTitleUnchanged();
     void fullWindowToggle();
     void previewFileGoneAtCloseAndStart();
@@ -239,16 +240,36 @@ void TestViewStage::stylesRewriteTheBodyTag()
     QCOMPARE(m_view->HtmlText(), B("<HTML><body bgcolor=\"#FFFFFF\">x</body></HTML>"));
 }
 
-void TestViewStage::previewShowsDivsAsParagraphs()
+void TestViewStage::previewShowsThePageAsBrowsersDo()
 {
-    ToView();
+    QVERIFY(m_frmMain->ShowRedPill(WorkStage::Build));
+    WebPage &page = m_frmMain->Page();
+    page.AppendBlock({LinkBlock{"Our", "http://example.com/", "friends", "", BlockAlign::Center, 0}, {}});
+    page.AppendBlock({EmailBlock{"Write to", "me@example.com", "us", "", BlockAlign::Center, 1}, {}});
+    page.AppendBlock({HeadingBlock{"3 (Large)", "After", BlockAlign::None, 0}, {}});
+    QVERIFY(m_frmMain->ShowRedPill(WorkStage::View));
     const B html = m_view->HtmlText();
     QVERIFY(html.contains("<DIV ALIGN=Center>"));
+    QVERIFY(html.contains("</DIV><BR>"));
     QVERIFY(ReadAll(DataFolder::HtmlFolder() + QStringLiteral("/~tmpprvw.html")).contains("<DIV ALIGN=Center>"));
-    // The link line is laid out centred on the Web tab.
-    QTextCursor found = m_view->ctlHTML()->document()->find(QStringLiteral("friends"));
-    QVERIFY(!found.isNull());
-    QCOMPARE(found.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+
+    // The link line is centred, without a paragraph's space above and below it.
+    const QTextDocument *shown = m_view->ctlHTML()->document();
+    const QTextBlock link = shown->find(QStringLiteral("friends")).block();
+    QVERIFY(link.isValid());
+    QCOMPARE(link.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QCOMPARE(link.blockFormat().topMargin(), 0.0);
+    QCOMPARE(link.blockFormat().bottomMargin(), 0.0);
+    // The BR after the e-mail line's DIV is the empty line browsers show before the next block.
+    const QTextBlock mail = shown->find(QStringLiteral("Write to")).block();
+    QVERIFY(mail.isValid());
+    QCOMPARE(mail.next().text().trimmed(), QString());
+    QCOMPARE(mail.next().next().text(), QStringLiteral("After"));
+
+    // The same when the "Web" tab is chosen again.
+    m_view->pagePreview()->setCurrentIndex(1);
+    m_view->pagePreview()->setCurrentIndex(0);
+    QCOMPARE(shown->find(QStringLiteral("Write to")).block().next().text().trimmed(), QString());
 }
 
 void TestViewStage::titleGoesIntoTitleUnchanged()

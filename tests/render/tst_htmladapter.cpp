@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -60,6 +61,8 @@ private Q_SLOTS:
     void textColours();
     void alignment_data();
     void alignment();
+    void lineBreaks_data();
+    void lineBreaks();
     void rules_data();
     void rules();
     void pictures_data();
@@ -189,6 +192,49 @@ void TestHtmlAdapter::alignment()
     QVERIFY(!found.isNull());
     const QTextBlock block = found.block();
     QCOMPARE(Horizontal(block.blockFormat().alignment()), Qt::Alignment(align));
+}
+
+void TestHtmlAdapter::lineBreaks_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<int>("lines"); // the lines a browser shows, rules not counted
+
+    // A BR ends its line; at the end of a block there is no line left for it to begin.
+    QTest::newRow("BR before a heading") << "text<BR>\r\n<H3>Heading</H3>" << 2;
+    QTest::newRow("BR before a paragraph, in lower case") << "text<br>\r\n<p>next</p>" << 2;
+    QTest::newRow("BR before a rule") << "text<BR>\r\n<HR>" << 1;
+    QTest::newRow("BR before the end of a DIV") << "<DIV ALIGN=Center>text<BR>\r\n</DIV>after" << 2;
+    QTest::newRow("BR before a list") << "text<BR>\r\n<UL><LI>item</UL>" << 2;
+    QTest::newRow("BR at the end of the page") << "text<BR>\r\n</BODY>" << 1;
+    QTest::newRow("two BRs before a block: one empty line") << "text<BR><BR>\r\n<P>next</P>" << 3;
+    // A BR with nothing before it in its block is an empty line of its own.
+    QTest::newRow("BR after a DIV") << "<DIV ALIGN=Center>\r\nmail\r\n</DIV><BR>\r\n<P>next</P>" << 3;
+    QTest::newRow("BR alone in a DIV") << "<DIV>a</DIV><DIV><BR></DIV><DIV>b</DIV>" << 3;
+    QTest::newRow("BRs before the logo") << "<CENTER><BR><BR><A HREF=\"x\"><IMG SRC=\"graphics/Blue.png\"></A></CENTER>"
+                                         << 3;
+    // Followed by text, a link or a picture on its line, a BR stays.
+    QTest::newRow("BR between lines") << "one<BR>\r\ntwo<BR>\r\nthree" << 3;
+    QTest::newRow("BR before a link") << "text<BR>\r\n <A HREF=\"x\">link</A>" << 2;
+    // Blanks between a block's end and a picture make no line of their own.
+    QTest::newRow("blanks after a rule") << "<HR>\r\n\r\n<IMG SRC=\"graphics/Blue.png\">" << 1;
+    QTest::newRow("BR before a picture") << "text<BR><IMG SRC=\"graphics/Blue.png\"><H3>h</H3>" << 3;
+}
+
+void TestHtmlAdapter::lineBreaks()
+{
+    QFETCH(QString, html);
+    QFETCH(int, lines);
+    HtmlAdapter adapter;
+    QTextDocument document;
+    const PageLook look = adapter.Load(document, "<BODY>\r\n" + html.toLatin1() + "\r\n</BODY>", m_dir.path());
+    document.setTextWidth(600);
+    int shown = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        document.documentLayout()->blockBoundingRect(block); // lays the block out
+        if (!look.RuleBlocks.contains(block.blockNumber()))
+            shown += block.layout()->lineCount();
+    }
+    QCOMPARE(shown, lines);
 }
 
 void TestHtmlAdapter::rules_data()
@@ -358,6 +404,11 @@ void TestHtmlAdapter::fontsFallBack()
     QVERIFY(!fixed.isEmpty());
     QVERIFY(!serif.isEmpty());
     QVERIFY(QFontInfo(QFont(fixed)).fixedPitch());
+    // Where the system puts a font of the same measures in the missing one's place, as
+    // browsers take it (Nimbus Roman for Times New Roman), the preview takes the same.
+    const QString substitute = QFontInfo(QFont(u"Times New Roman"_s)).family().section(u" ["_s, 0, 0);
+    if (substitute != QFontInfo(QFont(u"pavlet-no-such-font"_s)).family().section(u" ["_s, 0, 0))
+        QCOMPARE(serif.section(u" ["_s, 0, 0), substitute);
 
     HtmlAdapter adapter(ViewerDefaults::WizardViewer());
     QTextDocument document;

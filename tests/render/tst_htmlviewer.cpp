@@ -51,6 +51,7 @@ private Q_SLOTS:
     void selection();
     void bordersAndScrollBars();
     void linksAreReportedNotFollowed();
+    void pictureInPercentFollowsTheWindow();
 
 private:
     QTemporaryDir m_dir;
@@ -184,6 +185,33 @@ void TestHtmlViewer::linksAreReportedNotFollowed()
     QTextCursor cursor = viewer.document()->find(u"onwards"_s);
     cursor.setPosition(cursor.selectionStart() + 1);
     QCOMPARE(cursor.charFormat().foreground().color(), QColor(0x80, 0x00, 0x80));
+}
+
+void TestHtmlViewer::pictureInPercentFollowsTheWindow()
+{
+    THtmlViewer viewer;
+    viewer.SetBorderStyle(THtmlViewer::BorderStyle::None);
+    viewer.SetScrollBars(THtmlViewer::ScrollBars::None);
+    viewer.resize(216, 100);
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    viewer.LoadFromString("<BODY><IMG SRC=\"graphics/pic.png\" WIDTH=50%><IMG SRC=\"graphics/pic.png\" WIDTH=20></BODY>",
+                          m_dir.filePath(u"HTMLFiles"_s));
+    const auto widths = [&] {
+        QList<int> found;
+        for (QTextBlock block = viewer.document()->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                if (format.isImageFormat())
+                    found.append(qRound(format.toImageFormat().width()));
+            }
+        }
+        return found;
+    };
+    // Half of the 200 pixels inside the margins; the same picture in pixels keeps its size.
+    QCOMPARE(widths(), (QList<int>{100, 20}));
+    viewer.resize(416, 100);
+    QTRY_COMPARE(widths(), (QList<int>{200, 20}));
 }
 
 QTEST_MAIN(TestHtmlViewer)

@@ -4,11 +4,14 @@
 #include "testpaths.h"
 
 #include <QDir>
+#include <QFont>
+#include <QFontInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using B = QByteArray;
 
 namespace {
 
@@ -16,6 +19,9 @@ const QSize kThumbnailWindow(627, 423);
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 const QColor kYellow(0xFF, 0xFF, 0x00);
 const QColor kDark(0x80, 0x80, 0x80);
+// A rule's edges as browsers draw them, whatever the page's colours.
+const QColor kRuleShadow(0x9A, 0x9A, 0x9A);
+const QColor kRuleLight(0xEE, 0xEE, 0xEE);
 const QColor kPictureColour(0x12, 0x34, 0x56);
 const QColor kTextColour(0x00, 0x40, 0x00);
 
@@ -88,6 +94,9 @@ QRect BoundingBox(const QImage &image, const QColor &colour)
     return box;
 }
 
+/** Runs of rows, first and last. */
+using Rows = QList<std::pair<int, int>>;
+
 /** The colour the background shows at a point where the page has nothing. */
 QColor BackgroundAt(int x, int y)
 {
@@ -148,7 +157,13 @@ private Q_SLOTS:
     void colours();
     void centredPicture();
     void rules();
+    void ruleLook_data();
+    void ruleLook();
     void altBox();
+    void percentSizes_data();
+    void percentSizes();
+    void linesStandWhereBrowsersPutThem_data();
+    void linesStandWhereBrowsersPutThem();
     void topMatchesWholePage_data();
     void topMatchesWholePage();
     void badSizes();
@@ -227,27 +242,64 @@ void TestPageRender::centredPicture()
 
 void TestPageRender::rules()
 {
-    // The rules and the ALT box's top edge are the long dark runs, from top to bottom.
-    const QList<Run> runs = RowRuns(m_page, kDark, 100);
-    QCOMPARE(runs.size(), 3);
+    // The rules are the long runs of their shadow colour, from top to bottom.
+    const QList<Run> runs = RowRuns(m_page, kRuleShadow, 100);
+    QCOMPARE(runs.size(), 2);
     const Run half = runs[0];
-    const Run full = runs[2];
+    const Run full = runs[1];
     const int room = kThumbnailWindow.width() - 16;
-    QVERIFY2(qAbs(half.length - room / 2) <= 1, qPrintable(QString::number(half.length)));
+    // WIDTH=50%: half the room inside, the border on top; the top edge ends in a corner.
+    QVERIFY2(qAbs(half.length + 1 - (room / 2 + 2)) <= 1, qPrintable(QString::number(half.length)));
     QVERIFY(qAbs(half.x + half.length / 2 - kThumbnailWindow.width() / 2) <= 1);
-    QVERIFY(qAbs(full.length - room) <= 1);
+    QVERIFY(qAbs(full.length + 1 - room) <= 1);
     QCOMPARE(full.x, 8);
 
-    // SIZE=8: a groove 8 pixels high, dark down its left side, light along its foot.
+    // SIZE=8: a box 8 pixels high, the page showing through inside.
     const int middle = half.x + half.length / 2;
     for (int dy = 1; dy < 7; ++dy)
-        QCOMPARE(m_page.pixelColor(half.x, half.y + dy), kDark);
-    QCOMPARE(m_page.pixelColor(middle, half.y + 7), QColor(Qt::white));
+        QCOMPARE(m_page.pixelColor(half.x, half.y + dy), kRuleShadow);
+    QCOMPARE(m_page.pixelColor(middle, half.y + 3), BackgroundAt(middle, half.y + 3));
+    QCOMPARE(m_page.pixelColor(middle, half.y + 7), kRuleLight);
     QCOMPARE(m_page.pixelColor(middle, half.y + 8), BackgroundAt(middle, half.y + 8));
     QCOMPARE(m_page.pixelColor(middle, half.y - 1), BackgroundAt(middle, half.y - 1));
-    // SIZE=2: one dark row above one light row.
-    QCOMPARE(m_page.pixelColor(full.x + 50, full.y + 1), QColor(Qt::white));
+    // SIZE=2: one shadow row above one light row.
+    QCOMPARE(m_page.pixelColor(full.x + 50, full.y + 1), kRuleLight);
     QCOMPARE(m_page.pixelColor(full.x + 50, full.y + 2), BackgroundAt(full.x + 50, full.y + 2));
+}
+
+void TestPageRender::ruleLook_data()
+{
+    QTest::addColumn<QByteArray>("background"); // the BODY's BGCOLOR
+    QTest::addColumn<QByteArray>("rule");
+    QTest::addColumn<QList<QColor>>("rows"); // down the middle of the rule; invalid: the page
+
+    const QList<QColor> box6{kRuleShadow, {}, {}, {}, {}, kRuleLight};
+    QTest::newRow("SIZE=6 on white") << B("#FFFFFF") << B("<HR SIZE=6>") << box6;
+    QTest::newRow("SIZE=6 on silver") << B("#C0C0C0") << B("<HR SIZE=6>") << box6;
+    QTest::newRow("SIZE=6 on navy") << B("#102040") << B("<HR SIZE=6>") << box6;
+    QTest::newRow("SIZE=2 on navy") << B("#102040") << B("<HR SIZE=2>") << QList<QColor>{kRuleShadow, kRuleLight};
+    QTest::newRow("SIZE=1 is its top edge") << B("#FFFFFF") << B("<HR WIDTH=50% SIZE=1>")
+                                            << QList<QColor>{kRuleShadow};
+    QTest::newRow("NOSHADE on navy") << B("#102040") << B("<HR SIZE=3 NOSHADE>")
+                                     << QList<QColor>{kDark, kDark, kDark};
+}
+
+void TestPageRender::ruleLook()
+{
+    QFETCH(QByteArray, background);
+    QFETCH(QByteArray, rule);
+    QFETCH(QList<QColor>, rows);
+    const QImage page = RenderPageTop("<HTML><BODY BGCOLOR=" + background + ">\r\n" + rule + "\r\n</BODY></HTML>",
+                                      m_dir.path(), QSize(200, 40))
+                            .convertToFormat(QImage::Format_RGB32);
+    const QColor paper(QString::fromLatin1(background));
+    // The first thing on the page stands at the page's margin, 8 pixels down.
+    const int x = page.width() / 2;
+    for (int y = 0; y < 8; ++y)
+        QCOMPARE(page.pixelColor(x, y), paper);
+    for (int dy = 0; dy < rows.size(); ++dy)
+        QCOMPARE(page.pixelColor(x, 8 + dy), rows[dy].isValid() ? rows[dy] : paper);
+    QCOMPARE(page.pixelColor(x, 8 + int(rows.size())), paper);
 }
 
 void TestPageRender::altBox()
@@ -255,14 +307,89 @@ void TestPageRender::altBox()
     // The missing picture leaves a box of its WIDTH and HEIGHT at the right margin
     // (DIV ALIGN=Right) with the ALT text in the page's text colour inside.
     const QList<Run> runs = RowRuns(m_page, kDark, 100);
-    QCOMPARE(runs.size(), 3);
-    const Run top = runs[1];
+    QCOMPARE(runs.size(), 1);
+    const Run top = runs[0];
     QVERIFY2(qAbs(top.length - 120) <= 1, qPrintable(QString::number(top.length)));
     QCOMPARE(top.x + 120, kThumbnailWindow.width() - 8);
     for (int dy = 0; dy < 49; ++dy)
         QCOMPARE(m_page.pixelColor(top.x, top.y + dy), kDark);
     QCOMPARE(m_page.pixelColor(top.x + 60, top.y + 49), QColor(Qt::white));
     QVERIFY(CountPixels(m_page, kTextColour, QRect(top.x + 1, top.y + 1, 118, 48)) >= 20);
+}
+
+void TestPageRender::percentSizes_data()
+{
+    // In a window of 600 x 400 the page's margins leave 584 x 384, of which a WIDTH or
+    // HEIGHT in percent takes its share; the other side keeps the picture's proportions
+    // (the picture is square) unless it is given too.
+    QTest::addColumn<QByteArray>("sizes");
+    QTest::addColumn<QSize>("shown");
+
+    QTest::newRow("WIDTH=25%") << B("WIDTH=25%") << QSize(146, 146);
+    QTest::newRow("HEIGHT=50%") << B("HEIGHT=50%") << QSize(192, 192);
+    QTest::newRow("percent and pixels") << B("WIDTH=10% HEIGHT=20") << QSize(58, 20);
+    QTest::newRow("pixels and percent, quoted") << B("WIDTH=\"40\" HEIGHT=\"10%\"") << QSize(40, 38);
+    QTest::newRow("both in percent, floating") << B("WIDTH=5% HEIGHT=5% ALIGN=Right") << QSize(29, 19);
+}
+
+void TestPageRender::percentSizes()
+{
+    QFETCH(QByteArray, sizes);
+    QFETCH(QSize, shown);
+    const QImage page = RenderPageTop("<BODY BGCOLOR=#FFFFFF>\r\n<IMG SRC=\"graphics/Square.png\" " + sizes + ">\r\n</BODY>",
+                                      m_dir.path(), QSize(600, 400))
+                            .convertToFormat(QImage::Format_RGB32);
+    const QSize box = BoundingBox(page, kPictureColour).size();
+    QVERIFY2(qAbs(box.width() - shown.width()) <= 1 && qAbs(box.height() - shown.height()) <= 1,
+             qPrintable(u"%1 x %2"_s.arg(box.width()).arg(box.height())));
+}
+
+void TestPageRender::linesStandWhereBrowsersPutThem_data()
+{
+    // Where Chromium draws the ink of each line of these pages in a window 300 pixels wide,
+    // with its default font, Times New Roman, which Debian's fonts give as Nimbus Roman.
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<Rows>("rows");
+
+    QTest::newRow("headings, a paragraph, lines")
+        << B("X<BR>\r\nX\r\n<H1>Head</H1>\r\n<P>Para</P>\r\nY\r\n<H3>Small</H3>\r\nZ")
+        << Rows{{9, 19}, {28, 38}, {70, 91}, {128, 138}, {163, 173}, {202, 214}, {242, 252}};
+    // The lines beside a picture that floats are lines of text; the blanks after the rule
+    // make none.
+    QTest::newRow("beside a floating picture, after a rule")
+        << B("<HR SIZE=2>\r\n\r\n<IMG SRC=\"graphics/Square.png\" WIDTH=40 HEIGHT=40 ALIGN=Right>\r\n<BR>\r\n"
+             "X<BR>\r\nX<BR>\r\nX")
+        << Rows{{38, 48}, {57, 67}, {76, 86}};
+}
+
+void TestPageRender::linesStandWhereBrowsersPutThem()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(Rows, rows);
+    if (!QFontInfo(QFont(u"Times New Roman"_s)).family().startsWith(u"Nimbus Roman"_s))
+        QSKIP("The rows were measured with Nimbus Roman, which this machine does not give for Times New Roman");
+    const QImage page = RenderPageTop("<HTML><BODY BGCOLOR=#FFFFFF>\r\n" + body + "\r\n</BODY></HTML>", m_dir.path(),
+                                      QSize(300, 300))
+                            .convertToFormat(QImage::Format_RGB32);
+    // The runs of rows with dark ink at the left of the page.
+    Rows shown;
+    for (int y = 0; y < page.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < 60 && !ink; ++x)
+            ink = qGray(page.pixel(x, y)) < 128;
+        if (!ink)
+            continue;
+        if (!shown.isEmpty() && shown.last().second == y - 1)
+            shown.last().second = y;
+        else
+            shown.append({y, y});
+    }
+    QCOMPARE(shown.size(), rows.size());
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        QVERIFY2(qAbs(shown[i].first - rows[i].first) <= 1 && qAbs(shown[i].second - rows[i].second) <= 1,
+                 qPrintable(u"line %1: rows %2-%3, the browser's %4-%5"_s.arg(i).arg(shown[i].first).arg(shown[i].second)
+                                .arg(rows[i].first).arg(rows[i].second)));
+    }
 }
 
 void TestPageRender::topMatchesWholePage_data()
