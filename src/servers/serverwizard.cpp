@@ -59,22 +59,24 @@ const QList<QByteArray> &TfrmServerWizard::Protocols()
 
 TfrmServerWizard::TfrmServerWizard(const ServerList &servers, const IspPresetList &presets, Prompter &prompter,
                                    QWidget *parent)
-    : TWizardFrame({"frmServerWizard",
-                    QStringLiteral("Edit WWW Server List Wizard"),
-                    79,
-                    79,
-                    QStringLiteral("#004000"),
-                    {{"lbl1", QStringLiteral("This Wizard aids you in the construction of a server list. This list "
-                                             "is used to allow you to easily transfer your files to the internet.")},
-                     {"lbl2", QStringLiteral("A Server is a computer that is connected to the internet. This is the "
-                                             "computer that you 'Logon' to when you are surfing. Apart from this, "
-                                             "there is nothing all that special about a Server. ")},
-                     {"lbl3", QStringLiteral("If you don't know the address of your server, or are confused by all "
-                                             "this terminology, then press the HELP button. ")}},
-                    {{"RadioButton1", QStringLiteral("Add new server details to the server list.")},
-                     {"RadioButton2", QStringLiteral("Modify server settings.")},
-                     {"RadioButton3", QStringLiteral("Delete a server from the server list.")}}},
-                   prompter, parent)
+    : TWizardFrame(
+          {.Name = "frmServerWizard",
+           .Title = QStringLiteral("Edit WWW Server List Wizard"),
+           .HelpContext = 79,
+           .HelpTopic = 79,
+           .PictureTop = QStringLiteral("#004000"),
+           .Introduction = {{"lbl1", QStringLiteral("This Wizard aids you in the construction of a server list. This "
+                                                    "list is used to allow you to easily transfer your files to the "
+                                                    "internet.")},
+                            {"lbl2", QStringLiteral("A Server is a computer that is connected to the internet. This is "
+                                                    "the computer that you 'Logon' to when you are surfing. Apart from "
+                                                    "this, there is nothing all that special about a Server. ")},
+                            {"lbl3", QStringLiteral("If you don't know the address of your server, or are confused by "
+                                                    "all this terminology, then press the HELP button. ")}},
+           .Choices = {{"RadioButton1", QStringLiteral("Add new server details to the server list.")},
+                       {"RadioButton2", QStringLiteral("Modify server settings.")},
+                       {"RadioButton3", QStringLiteral("Delete a server from the server list.")}}},
+          prompter, parent)
     , m_presets(presets)
     , m_list(servers)
 {
@@ -231,16 +233,17 @@ TfrmServerWizard::TfrmServerWizard(const ServerList &servers, const IspPresetLis
     }
 
     // The list, for choosing the server to modify, and for deleting and moving.
-    QLabel *lblModDesc = Label("lblModDesc", QStringLiteral(
-        "To edit a server in the list below, select  the server and then click the Next button. The order of the "
-        "servers in the list below, will be the same in as the Server List in \"Upload to Host\""));
-    QLabel *lblDelDesc = Label("lblDelDesc", QStringLiteral(
-        "To delete a server in the list below, select  the server and then click on the DELETE button. The order "
-        "of the servers in the list below, will be the same in as the Server List in \"Upload to Host\""));
     AddPages({m_tabISP, m_tab2, m_tab3},
-             {"tab4", "lstServers",
-              QStringLiteral("To modify the address of the Server, select a server, and click NEXT"),
-              {lblModDesc, lblDelDesc}, lblModDesc, lblDelDesc});
+             {.PageName = "tab4",
+              .ListName = "lstServers",
+              .ModifyHeader = {"lblModDesc", QStringLiteral(
+                  "To edit a server in the list below, select  the server and then click the Next button. The order "
+                  "of the servers in the list below, will be the same in as the Server List in \"Upload to Host\"")},
+              .DeleteHeader = {"lblDelDesc", QStringLiteral(
+                  "To delete a server in the list below, select  the server and then click on the DELETE button. The "
+                  "order of the servers in the list below, will be the same in as the Server List in \"Upload to "
+                  "Host\"")},
+              .ModifyHint = QStringLiteral("To modify the address of the Server, select a server, and click NEXT")});
     connect(List(), &QListWidget::itemDoubleClicked, this, [this] {
         if (NextShown())
             NextButtClick();

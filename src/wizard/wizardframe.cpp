@@ -105,8 +105,9 @@ void TWizardFrame::AddPages(const QList<QWidget *> &pages, const ListWords &word
         if (row >= 0 && row < m_list->count())
             DeleteItem(row);
     });
-    m_modifyHeader = words.ModifyHeader;
-    m_deleteHeader = words.DeleteHeader;
+    const auto header = [](const Named &named) { return named.first ? Label(named.first, named.second) : nullptr; };
+    QLabel *const headers[] = {header(words.Header), m_modifyHeader = header(words.ModifyHeader),
+                               m_deleteHeader = header(words.DeleteHeader)};
     m_lblModify = Label("lblModify", words.ModifyHint);
     m_lblDelete = Label("lblDelete", QStringLiteral("Click FINISH to return to Pavlet Express."));
     auto *side = new QVBoxLayout;
@@ -116,8 +117,10 @@ void TWizardFrame::AddPages(const QList<QWidget *> &pages, const ListWords &word
     side->addWidget(m_butDelete);
     auto *grid = new QGridLayout(m_listPage);
     int row = 0;
-    for (QLabel *header : words.Headers)
-        grid->addWidget(header, row++, 0, 1, 2);
+    for (QLabel *label : headers) {
+        if (label)
+            grid->addWidget(label, row++, 0, 1, 2);
+    }
     grid->addWidget(m_list, row, 0);
     grid->addLayout(side, row++, 1);
     grid->addWidget(m_lblModify, row++, 0, 1, 2);

@@ -48,10 +48,11 @@ public:
     {
         const char *PageName = nullptr;
         const char *ListName = nullptr;
+        // Above the list, top down; a label without a name is left out.
+        Named Header = {};       // always
+        Named ModifyHeader = {}; // while an entry is chosen for modifying
+        Named DeleteHeader = {}; // while entries are deleted
         QString ModifyHint; // under the list while an entry is chosen for modifying
-        QList<QLabel *> Headers; // above the list, top down
-        QLabel *ModifyHeader = nullptr; // one of Headers shown only while modifying
-        QLabel *DeleteHeader = nullptr; // one of Headers shown only while deleting
     };
 
 Q_SIGNALS:
