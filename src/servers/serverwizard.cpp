@@ -7,33 +7,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel *Label(const char *name, const QString &text)
-{
-    auto *label = new QLabel(text);
-    label->setObjectName(QLatin1String(name));
-    label->setWordWrap(true);
-    return label;
-}
-
-QPushButton *Button(const char *name, const QString &caption)
-{
-    auto *button = new QPushButton(caption);
-    button->setObjectName(QLatin1String(name));
-    return button;
-}
 
 QLineEdit *Edit(const char *name)
 {
@@ -76,59 +59,30 @@ const QList<QByteArray> &TfrmServerWizard::Protocols()
 
 TfrmServerWizard::TfrmServerWizard(const ServerList &servers, const IspPresetList &presets, Prompter &prompter,
                                    QWidget *parent)
-    : QDialog(parent)
-    , m_prompter(prompter)
+    : TWizardFrame(
+          {.Name = "frmServerWizard",
+           .Title = QStringLiteral("Edit WWW Server List Wizard"),
+           .HelpContext = 79,
+           .HelpTopic = 79,
+           .PictureTop = QStringLiteral("#004000"),
+           .Introduction = {{"lbl1", QStringLiteral("This Wizard aids you in the construction of a server list. This "
+                                                    "list is used to allow you to easily transfer your files to the "
+                                                    "internet.")},
+                            {"lbl2", QStringLiteral("A Server is a computer that is connected to the internet. This is "
+                                                    "the computer that you 'Logon' to when you are surfing. Apart from "
+                                                    "this, there is nothing all that special about a Server. ")},
+                            {"lbl3", QStringLiteral("If you don't know the address of your server, or are confused by "
+                                                    "all this terminology, then press the HELP button. ")}},
+           .Choices = {{"RadioButton1", QStringLiteral("Add new server details to the server list.")},
+                       {"RadioButton2", QStringLiteral("Modify server settings.")},
+                       {"RadioButton3", QStringLiteral("Delete a server from the server list.")}}},
+          prompter, parent)
     , m_presets(presets)
     , m_list(servers)
 {
-    setObjectName(QStringLiteral("frmServerWizard"));
-    setWindowTitle(QStringLiteral("Edit WWW Server List Wizard"));
-    setProperty("helpContext", 79);
-    setModal(true);
     QFont arial = font();
     arial.setFamily(QStringLiteral("Arial"));
     setFont(arial);
-
-    m_pages = new QStackedWidget;
-    m_pages->setObjectName(QStringLiteral("PageControl1"));
-
-    // Welcome, and the choice of what to do.
-    m_tab1 = new QWidget;
-    m_tab1->setObjectName(QStringLiteral("tab1"));
-    {
-        auto *radAdd = new QRadioButton(QStringLiteral("Add new server details to the server list."));
-        radAdd->setObjectName(QStringLiteral("RadioButton1"));
-        radAdd->setChecked(true);
-        auto *radModify = new QRadioButton(QStringLiteral("Modify server settings."));
-        radModify->setObjectName(QStringLiteral("RadioButton2"));
-        auto *radDelete = new QRadioButton(QStringLiteral("Delete a server from the server list."));
-        radDelete->setObjectName(QStringLiteral("RadioButton3"));
-        connect(radAdd, &QRadioButton::clicked, this, [this] { m_mode = Add; });
-        connect(radModify, &QRadioButton::clicked, this, [this] { m_mode = Modify; });
-        connect(radDelete, &QRadioButton::clicked, this, [this] { m_mode = Delete; });
-        auto *picture = new QLabel;
-        picture->setObjectName(QStringLiteral("imgWizard"));
-        picture->setFixedSize(120, 200);
-        picture->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #004000, "
-                                              "stop:1 #00C0C0);"));
-        auto *text = new QVBoxLayout;
-        text->addWidget(Label("lbl1", QStringLiteral(
-            "This Wizard aids you in the construction of a server list. This list is used to allow you to easily "
-            "transfer your files to the internet.")));
-        text->addWidget(Label("lbl2", QStringLiteral(
-            "A Server is a computer that is connected to the internet. This is the computer that you 'Logon' to when "
-            "you are surfing. Apart from this, there is nothing all that special about a Server. ")));
-        text->addWidget(Label("lbl3", QStringLiteral(
-            "If you don't know the address of your server, or are confused by all this terminology, then press the "
-            "HELP button. ")));
-        text->addWidget(radAdd);
-        text->addWidget(radModify);
-        text->addWidget(radDelete);
-        text->addStretch();
-        auto *layout = new QHBoxLayout(m_tab1);
-        layout->addWidget(picture, 0, Qt::AlignTop);
-        layout->addLayout(text, 1);
-    }
 
     // The provider.
     m_tabISP = new QWidget;
@@ -279,80 +233,23 @@ TfrmServerWizard::TfrmServerWizard(const ServerList &servers, const IspPresetLis
     }
 
     // The list, for choosing the server to modify, and for deleting and moving.
-    m_tab4 = new QWidget;
-    m_tab4->setObjectName(QStringLiteral("tab4"));
-    {
-        m_lstServers = new QListWidget;
-        m_lstServers->setObjectName(QStringLiteral("lstServers"));
-        connect(m_lstServers, &QListWidget::currentRowChanged, this, [this](int row) {
-            if (row >= 0)
-                lstServersClick();
-        });
-        connect(m_lstServers, &QListWidget::itemDoubleClicked, this, [this] {
-            if (m_nextButt->isVisible())
-                NextButtClick();
-        });
-        auto *spbUp = Button("spbUp", QStringLiteral("\u25B2"));
-        auto *spbDown = Button("spbDown", QStringLiteral("\u25BC"));
-        connect(spbUp, &QPushButton::clicked, this, &TfrmServerWizard::spbUpClick);
-        connect(spbDown, &QPushButton::clicked, this, &TfrmServerWizard::spbDownClick);
-        m_butDelete = Button("butDelete", QStringLiteral("&Delete"));
-        connect(m_butDelete, &QPushButton::clicked, this, &TfrmServerWizard::butDeleteClick);
-        m_lblModDesc = Label("lblModDesc", QStringLiteral(
-            "To edit a server in the list below, select  the server and then click the Next button. The order of the "
-            "servers in the list below, will be the same in as the Server List in \"Upload to Host\""));
-        m_lblDelDesc = Label("lblDelDesc", QStringLiteral(
-            "To delete a server in the list below, select  the server and then click on the DELETE button. The order "
-            "of the servers in the list below, will be the same in as the Server List in \"Upload to Host\""));
-        m_lblModify = Label("lblModify", QStringLiteral("To modify the address of the Server, select a server, and "
-                                                        "click NEXT"));
-        m_lblDelete = Label("lblDelete", QStringLiteral("Click FINISH to return to Pavlet Express."));
-        auto *side = new QVBoxLayout;
-        side->addWidget(spbUp);
-        side->addWidget(spbDown);
-        side->addStretch();
-        side->addWidget(m_butDelete);
-        auto *layout = new QGridLayout(m_tab4);
-        layout->addWidget(m_lblModDesc, 0, 0, 1, 2);
-        layout->addWidget(m_lblDelDesc, 1, 0, 1, 2);
-        layout->addWidget(m_lstServers, 2, 0);
-        layout->addLayout(side, 2, 1);
-        layout->addWidget(m_lblModify, 3, 0, 1, 2);
-        layout->addWidget(m_lblDelete, 4, 0, 1, 2);
-    }
-    for (QWidget *page : {m_tab1, m_tabISP, m_tab2, m_tab3, m_tab4})
-        m_pages->addWidget(page);
-
-    m_nextButt = Button("NextButt", QStringLiteral("Next >&>"));
-    m_backButt = Button("BackButt", QStringLiteral("&<< Back"));
-    m_finishButt = Button("FinishButt", QStringLiteral("&Finish"));
-    auto *cancelButt = Button("CancelButt", QStringLiteral("&Cancel"));
-    auto *butHelp = Button("butHelp", QStringLiteral("&Help"));
-    connect(m_nextButt, &QPushButton::clicked, this, &TfrmServerWizard::NextButtClick);
-    connect(m_backButt, &QPushButton::clicked, this, &TfrmServerWizard::BackButtClick);
-    connect(m_finishButt, &QPushButton::clicked, this, &TfrmServerWizard::FinishButtClick);
-    connect(cancelButt, &QPushButton::clicked, this, &QDialog::reject);
-    connect(butHelp, &QPushButton::clicked, this, [this] { Q_EMIT HelpRequested(79); });
-    m_nextButt->setDefault(true);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(butHelp);
-    buttons->addStretch();
-    buttons->addWidget(m_backButt);
-    buttons->addWidget(m_nextButt);
-    buttons->addWidget(m_finishButt);
-    buttons->addWidget(cancelButt);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_pages, 1);
-    layout->addLayout(buttons);
-    setFixedSize(540, 420);
+    AddPages({m_tabISP, m_tab2, m_tab3},
+             {.PageName = "tab4",
+              .ListName = "lstServers",
+              .ModifyHeader = {"lblModDesc", QStringLiteral(
+                  "To edit a server in the list below, select  the server and then click the Next button. The order "
+                  "of the servers in the list below, will be the same in as the Server List in \"Upload to Host\"")},
+              .DeleteHeader = {"lblDelDesc", QStringLiteral(
+                  "To delete a server in the list below, select  the server and then click on the DELETE button. The "
+                  "order of the servers in the list below, will be the same in as the Server List in \"Upload to "
+                  "Host\"")},
+              .ModifyHint = QStringLiteral("To modify the address of the Server, select a server, and click NEXT")});
+    connect(List(), &QListWidget::itemDoubleClicked, this, [this] {
+        if (NextShown())
+            NextButtClick();
+    });
 
     // A fresh server, mode Add, the first page.
-    m_pages->setCurrentWidget(m_tab1);
-    m_backButt->setEnabled(false);
-    m_finishButt->hide();
-    m_lblModify->hide();
-    m_lblDelete->hide();
     m_loading = true;
     LoadWWWList();
     m_cmbServerType->addItem(QLatin1String(CommonIsp));
@@ -388,10 +285,10 @@ QByteArray TfrmServerWizard::BuildURL() const
 void TfrmServerWizard::LoadWWWList()
 {
     // Every server has a description: the store keeps no other, and CheckFields lets none in.
-    QSignalBlocker block(m_lstServers);
-    m_lstServers->clear();
+    QSignalBlocker block(List());
+    List()->clear();
     for (const ServerInfo &server : std::as_const(m_list))
-        m_lstServers->addItem(Text(server.Description));
+        List()->addItem(Text(server.Description));
 }
 
 void TfrmServerWizard::ShowMyDetails()
@@ -409,13 +306,6 @@ void TfrmServerWizard::ShowMyDetails()
     m_loading = false;
 }
 
-void TfrmServerWizard::ShowFinish()
-{
-    m_nextButt->hide();
-    m_finishButt->show();
-    m_finishButt->setDefault(true);
-}
-
 void TfrmServerWizard::ClearFields()
 {
     m_loading = true;
@@ -431,8 +321,8 @@ void TfrmServerWizard::ClearServer()
     m_currentRow = -1;
     m_fresh = ServerInfo();
     {
-        QSignalBlocker block(m_lstServers);
-        m_lstServers->setCurrentRow(-1);
+        QSignalBlocker block(List());
+        List()->setCurrentRow(-1);
     }
     m_loading = true;
     m_cmbServerType->setCurrentIndex(0);
@@ -498,37 +388,15 @@ bool TfrmServerWizard::CheckFields(bool withAdvanced)
     return true;
 }
 
-void TfrmServerWizard::NextButtClick()
+void TfrmServerWizard::StartAdding()
 {
-    m_backButt->setEnabled(true);
-    m_nextButt->show();
-    m_finishButt->hide();
-    m_butDelete->show();
-    m_lblModify->hide();
-    m_lblDelete->hide();
-    QWidget *page = m_pages->currentWidget();
-    if (page == m_tab1) {
-        switch (m_mode) {
-        case Add:
-            ClearServer();
-            m_pages->setCurrentWidget(m_tabISP);
-            break;
-        case Modify:
-            m_butDelete->hide();
-            m_lblDelDesc->hide();
-            m_lblModify->show();
-            m_lblModDesc->show();
-            m_pages->setCurrentWidget(m_tab4);
-            break;
-        case Delete:
-            m_lblModDesc->hide();
-            m_lblDelDesc->show();
-            m_lblDelete->show();
-            m_pages->setCurrentWidget(m_tab4);
-            ShowFinish();
-            break;
-        }
-    } else if (page == m_tabISP) {
+    ClearServer();
+    Pages()->setCurrentWidget(m_tabISP);
+}
+
+void TfrmServerWizard::NextFrom(QWidget *page)
+{
+    if (page == m_tabISP) {
         m_txtAddress->setReadOnly(false);
         for (QWidget *login : std::initializer_list<QWidget *>{m_lblLogin, m_lblPassword, m_txtLogin, m_txtPassword})
             login->setEnabled(true);
@@ -563,41 +431,24 @@ void TfrmServerWizard::NextButtClick()
             m_txtDirectory->setText(Text(record.Directory));
             m_txtURL->setText(Text(record.URL));
         }
-        m_pages->setCurrentWidget(m_tab2);
+        Pages()->setCurrentWidget(m_tab2);
         m_txtName->setFocus();
         ShowFinish();
-    } else if (page == m_tab4) {
+    } else if (page == ListPage()) {
         m_cmbServerType->setCurrentIndex(FindIspPreset(m_presets, Current().ISP) + 1);
-        m_pages->setCurrentWidget(m_tabISP);
+        Pages()->setCurrentWidget(m_tabISP);
     }
 }
 
-void TfrmServerWizard::BackButtClick()
+void TfrmServerWizard::BackFrom(QWidget *page)
 {
-    m_nextButt->show();
-    for (QWidget *hidden : std::initializer_list<QWidget *>{m_finishButt, m_butDelete, m_lblModify, m_lblDelete,
-                                                            m_lblDelDesc, m_lblModDesc})
-        hidden->hide();
-    QWidget *page = m_pages->currentWidget();
-    if (page == m_tabISP) {
-        if (m_mode == Modify) {
-            m_lblModDesc->show();
-            m_lblModify->show();
-            m_pages->setCurrentWidget(m_tab4);
-        } else {
-            m_pages->setCurrentWidget(m_tab1);
-        }
-    } else if (page == m_tab3) {
-        m_pages->setCurrentWidget(m_tab2);
+    if (page == m_tab3) {
+        Pages()->setCurrentWidget(m_tab2);
         m_txtName->setFocus();
         ShowFinish();
-    } else if (page == m_tab4) {
-        m_pages->setCurrentWidget(m_tab1);
     } else if (page == m_tab2) {
-        m_pages->setCurrentWidget(m_tabISP);
+        Pages()->setCurrentWidget(m_tabISP);
     }
-    if (m_pages->currentWidget() == m_tab1)
-        m_backButt->setEnabled(false);
 }
 
 void TfrmServerWizard::butAdvancedClick()
@@ -632,48 +483,31 @@ void TfrmServerWizard::butAdvancedClick()
     m_loading = true;
     m_cmbProtocol->setCurrentIndex(std::max<qsizetype>(0, Protocols().indexOf(record.Protocol)));
     m_loading = false;
-    m_pages->setCurrentWidget(m_tab3);
+    Pages()->setCurrentWidget(m_tab3);
     m_advancedVisited = true;
 }
 
-void TfrmServerWizard::lstServersClick()
+void TfrmServerWizard::ItemChosen(int row)
 {
-    m_currentRow = m_lstServers->currentRow();
+    m_currentRow = row;
     ShowMyDetails();
 }
 
-void TfrmServerWizard::Swap(int row, int other)
+void TfrmServerWizard::MoveItem(int row, int other)
 {
     m_list.swapItemsAt(row, other);
     LoadWWWList();
     m_changed = true;
-    m_lstServers->setCurrentRow(other);
+    List()->setCurrentRow(other);
 }
 
-void TfrmServerWizard::spbUpClick()
+void TfrmServerWizard::DeleteItem(int row)
 {
-    const int row = m_lstServers->currentRow();
-    if (row > 0)
-        Swap(row, row - 1);
-}
-
-void TfrmServerWizard::spbDownClick()
-{
-    const int row = m_lstServers->currentRow();
-    if (row >= 0 && row + 1 < m_list.size())
-        Swap(row, row + 1);
-}
-
-void TfrmServerWizard::butDeleteClick()
-{
-    const int row = m_lstServers->currentRow();
-    if (row < 0 || row >= m_list.size())
-        return;
     m_list.removeAt(row);
     LoadWWWList();
     {
-        QSignalBlocker block(m_lstServers);
-        m_lstServers->setCurrentRow(-1);
+        QSignalBlocker block(List());
+        List()->setCurrentRow(-1);
     }
     m_currentRow = -1;
     m_fresh = ServerInfo();
@@ -694,7 +528,7 @@ void TfrmServerWizard::cmbServerTypeChange()
     }
 }
 
-void TfrmServerWizard::FinishButtClick()
+void TfrmServerWizard::Finish()
 {
     // A server being added or changed must have what the store and the upload need.
     const bool editing = m_mode == Add || (m_mode == Modify && m_currentRow >= 0);
@@ -718,31 +552,18 @@ void TfrmServerWizard::FinishButtClick()
         record.URL = BuildURL();
         m_changed |= record != before;
     }
-    bool appended = false;
-    if (m_mode == Add) {
+    if (m_mode == Add)
         m_list.append(record);
-        appended = true;
-    }
-    const int answer = AskForSave();
-    if (answer == Answer::Cancel) {
-        // Staying open: a second Finish must not add the same server twice.
-        if (appended)
-            m_list.removeLast();
-        return;
-    }
-    if (answer == Answer::Yes) {
-        WriteServerInfo();
-        if (!m_saved) {
-            m_prompter.Message(MessageKind::Error,
-                               QStringLiteral("Your WWW Server List could not be saved. Your changes are still in "
-                                              "the wizard."),
-                               MessageButtons::Ok);
-            if (appended)
-                m_list.removeLast();
-            return;
-        }
-    }
-    accept();
+    const bool closed = AskToSaveAndClose(
+        QStringLiteral("WWW Server List Changed"),
+        QStringLiteral("Do you want to save the changes to your WWW Server List?"), [this](QString &error) {
+            WriteServerInfo();
+            error = QStringLiteral("Your WWW Server List could not be saved. Your changes are still in the wizard.");
+            return m_saved;
+        });
+    // Staying open: a second Finish must not add the same server twice.
+    if (!closed && m_mode == Add)
+        m_list.removeLast();
 }
 
 void TfrmServerWizard::ApplyPreset(ServerInfo &record) const
@@ -770,15 +591,6 @@ void TfrmServerWizard::butTestConnectionClick()
     }
     TfrmConnectionTest frmConnectionTest(server, m_prompter, this);
     frmConnectionTest.exec();
-}
-
-int TfrmServerWizard::AskForSave()
-{
-    if (!m_changed)
-        return Answer::No;
-    return m_prompter.Question(QStringLiteral("WWW Server List Changed"),
-                               QStringLiteral("Do you want to save the changes to your WWW Server List?"),
-                               MessageButtons::YesNoCancel);
 }
 
 void TfrmServerWizard::WriteServerInfo()
