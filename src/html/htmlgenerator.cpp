@@ -216,40 +216,65 @@ QByteArray BuildBlockHtml(const WebBlock &block)
     return out;
 }
 
+void AppendPageHead(QByteArray &out, const QByteArray &title)
+{
+    out += "<HTML>\r\n<HEAD>\r\n<TITLE>";
+    out += ToUtf8Text(title);
+    out += "</TITLE>\r\n"
+           "<META NAME=\"Generator\" CONTENT=\"Pavlet Express V1.0 (Win95)\">\r\n"
+           "<META NAME=\"Description\" CONTENT=\"Pavlet Express Document\">\r\n"
+           "</HEAD>\r\n"
+           "<BODY>\r\n";
+}
+
+void AppendPageBlock(QByteArray &out, const WebBlock &block)
+{
+    const qsizetype at = out.size();
+    AppendBlockHtml(out, block);
+    // Fields are UTF-8 once read or typed; one put in from elsewhere in the Windows code
+    // page is turned into UTF-8 too, so the page is in one encoding throughout.
+    const qsizetype length = out.size() - at;
+    if (!IsAsciiText(out.constData() + at, length)) {
+        const QByteArray fragment = out.mid(at, length);
+        if (!IsUtf8Text(fragment)) {
+            out.truncate(at);
+            out += ToUtf8Text(fragment);
+        }
+    }
+    out += CRLF;
+}
+
+void AppendPageFoot(QByteArray &out, bool showLogo)
+{
+    if (showLogo) {
+        out += "<CENTER>";
+        out += LogoHtml();
+        out += "</CENTER>\r\n";
+    }
+    out += "</BODY>\r\n</HTML>\r\n";
+    // A page beyond ASCII says that it is UTF-8, first thing in its HEAD; a page of ASCII
+    // alone stays as it always was.
+    if (!IsAsciiText(out))
+        out.insert(kHeadEnd, Utf8CharsetMeta() + QByteArray(CRLF));
+}
+
 QByteArray BuildPageHtml(WebPage &page, bool blocksOnly)
 {
     QByteArray out;
-    if (!blocksOnly) {
-        out += "<HTML>\r\n<HEAD>\r\n<TITLE>";
-        out += ToUtf8Text(page.Title);
-        out += "</TITLE>\r\n"
-               "<META NAME=\"Generator\" CONTENT=\"Pavlet Express V1.0 (Win95)\">\r\n"
-               "<META NAME=\"Description\" CONTENT=\"Pavlet Express Document\">\r\n"
-               "</HEAD>\r\n"
-               "<BODY>\r\n";
-    }
+    if (!blocksOnly)
+        AppendPageHead(out, page.Title);
     for (WebBlock &block : page.Blocks()) {
         // Regenerate into the block's own buffer, which keeps its capacity between runs.
         block.Html.resize(0);
         AppendBlockHtml(block.Html, block);
         // Fields are UTF-8 once read or typed; one put in from elsewhere in the Windows
         // code page is turned into UTF-8 too, so the page is in one encoding throughout.
-        if (!IsAsciiText(block.Html) && !IsUtf8Text(block.Html))
+        if (!IsUtf8Text(block.Html))
             block.Html = ToUtf8Text(block.Html);
         out += block.Html;
         out += CRLF;
     }
-    if (!blocksOnly) {
-        if (page.ShowLogo) {
-            out += "<CENTER>";
-            out += LogoHtml();
-            out += "</CENTER>\r\n";
-        }
-        out += "</BODY>\r\n</HTML>\r\n";
-        // A page beyond ASCII says that it is UTF-8, first thing in its HEAD; a page of
-        // ASCII alone stays as it always was.
-        if (!IsAsciiText(out))
-            out.insert(kHeadEnd, Utf8CharsetMeta() + QByteArray(CRLF));
-    }
+    if (!blocksOnly)
+        AppendPageFoot(out, page.ShowLogo);
     return out;
 }
