@@ -1,6 +1,6 @@
 // Writes the document the start-up benchmark opens: a mixed page of N blocks.
 //
-//     bench_startupfixture OUTPUT.pve [BLOCKS]   (1,000 blocks when not given)
+//     bench_startupfixture OUTPUT.pve [BLOCKS [TITLE]]   (1,000 blocks when not given)
 
 #include "documents/documentfile.h"
 #include "mixedpage.h"
@@ -15,7 +15,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 2) {
-        std::fputs("usage: bench_startupfixture OUTPUT.pve [BLOCKS]\n", stderr);
+        std::fputs("usage: bench_startupfixture OUTPUT.pve [BLOCKS [TITLE]]\n", stderr);
         return 2;
     }
     bool ok = true;
@@ -25,7 +25,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     WebPage page = MixedPage(blocks);
-    page.Title = "Start-up benchmark";
+    page.Title = args.size() > 3 ? args.at(3).toUtf8() : QByteArrayLiteral("Start-up benchmark");
     QString error;
     if (!WriteDocumentFile(args.at(1), page, "[None]", {}, &error)) {
         std::fputs(qPrintable(error + u'\n'), stderr);

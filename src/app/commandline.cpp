@@ -31,35 +31,64 @@ struct LoadedPage
     DocumentReadResult Result;
 };
 
+// The style list as the program reads it, with its pictures' names fitted to the page folder.
+void LoadStyles(StyleList &styles)
+{
+    QString styleError;
+    if (!LoadStyleList(DataFolder::StylesFileToRead(), styles, &styleError))
+        Say(QStringLiteral("Warning: the style list is damaged (%1); the styles before the damage are used.").arg(styleError));
+    FitStylePictureNames(styles, DataFolder::HtmlFolder());
+}
+
+// Says what reading found; false when the file is no document.
+bool ReportRead(const QString &path, const DocumentReadResult &result)
+{
+    if (!result.IsDocument) {
+        Say(QStringLiteral("%1: %2").arg(path, result.Message));
+        return false;
+    }
+    if (result.Error != LoadError::None)
+        Say(QStringLiteral("Warning: %1: %2 The %3 blocks before the damage were read.")
+                .arg(path, result.Message)
+                .arg(result.BlocksRead));
+    return true;
+}
+
+void StartLoading(WebPage &page)
+{
+    page.ClearPage();
+    page.StyleIndex = 0;
+    page.Loading = true;
+}
+
 // Reads a document as the program opens one; false (after saying why) when it is none.
 bool LoadDocument(const QString &path, LoadedPage &loaded)
 {
-    QString styleError;
-    if (!LoadStyleList(DataFolder::StylesFileToRead(), loaded.Styles, &styleError))
-        Say(QStringLiteral("Warning: the style list is damaged (%1); the styles before the damage are used.").arg(styleError));
-    FitStylePictureNames(loaded.Styles, DataFolder::HtmlFolder());
-    loaded.Page.ClearPage();
-    loaded.Page.StyleIndex = 0;
-    loaded.Page.Loading = true;
+    LoadStyles(loaded.Styles);
+    StartLoading(loaded.Page);
     loaded.Result = ReadDocumentFile(path, loaded.Page, loaded.Styles);
     loaded.Page.Loading = false;
-    if (!loaded.Result.IsDocument) {
-        Say(QStringLiteral("%1: %2").arg(path, loaded.Result.Message));
-        return false;
-    }
-    if (loaded.Result.Error != LoadError::None)
-        Say(QStringLiteral("Warning: %1: %2 The %3 blocks before the damage were read.")
-                .arg(path, loaded.Result.Message)
-                .arg(loaded.Result.BlocksRead));
-    return true;
+    return ReportRead(path, loaded.Result);
 }
 
 int ExportHtml(const CommandLine &line)
 {
+    // The page is made as the document is read, a block at a time: the blocks are never
+    // held, only the document's bytes and the page.
+    const QString path = line.Parser.value(line.ExportHtml);
     LoadedPage loaded;
-    if (!LoadDocument(line.Parser.value(line.ExportHtml), loaded))
+    LoadStyles(loaded.Styles);
+    QByteArray html;
+    {
+        QByteArray document;
+        if (ReadDocumentBytes(path, document, loaded.Result)) {
+            StartLoading(loaded.Page);
+            html = ExportDocumentHtml(document, loaded.Page, loaded.Styles, loaded.Result);
+            loaded.Page.Loading = false;
+        }
+    }
+    if (!ReportRead(path, loaded.Result))
         return 1;
-    const QByteArray html = ExportPageHtml(loaded.Page, loaded.Styles);
     if (!line.Parser.isSet(line.Output)) {
         QFile out;
         if (!out.open(stdout, QIODevice::WriteOnly) || out.write(html) != html.size()) {

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <type_traits>
 
 namespace {
@@ -73,32 +74,41 @@ bool ReadText(ByteReader &r, QByteArray &text)
 {
     if (!r.String(text))
         return false;
-    text = ToUtf8Text(text);
+    if (!IsUtf8Text(text))
+        text = ToUtf8Text(text);
+    return true;
+}
+
+bool ReadBorrowedText(ByteReader &r, QByteArray &text)
+{
+    if (!r.BorrowedString(text))
+        return false;
+    if (!IsUtf8Text(text))
+        text = ToUtf8Text(text);
     return true;
 }
 
 // Reads the record of a known kind; false when the data ends inside it.
-bool ReadRecord(ByteReader &r, WebBlock &block)
+template <bool (*Text)(ByteReader &, QByteArray &)> bool ReadRecord(ByteReader &r, WebBlock &block)
 {
     return std::visit(
         [&r](auto &b) {
             using T = std::decay_t<decltype(b)>;
             if constexpr (std::is_same_v<T, ParagraphBlock>)
-                return ReadText(r, b.Text) && ReadAlign(r, b.Align) && r.Byte(b.Return);
+                return Text(r, b.Text) && ReadAlign(r, b.Align) && r.Byte(b.Return);
             else if constexpr (std::is_same_v<T, LinkBlock>)
-                return ReadText(r, b.PreText) && ReadText(r, b.Url) && ReadText(r, b.LinkText)
-                       && ReadText(r, b.PostText) && ReadAlign(r, b.Align) && r.Byte(b.Return);
+                return Text(r, b.PreText) && Text(r, b.Url) && Text(r, b.LinkText) && Text(r, b.PostText)
+                       && ReadAlign(r, b.Align) && r.Byte(b.Return);
             else if constexpr (std::is_same_v<T, ImageBlock>)
-                return ReadText(r, b.FileName) && ReadText(r, b.Height) && ReadText(r, b.Width)
-                       && ReadText(r, b.AltText) && ReadText(r, b.LinkUrl) && ReadAlign(r, b.Align)
-                       && r.Byte(b.Return);
+                return Text(r, b.FileName) && Text(r, b.Height) && Text(r, b.Width) && Text(r, b.AltText)
+                       && Text(r, b.LinkUrl) && ReadAlign(r, b.Align) && r.Byte(b.Return);
             else if constexpr (std::is_same_v<T, HeadingBlock>)
-                return ReadText(r, b.Size) && ReadText(r, b.Text) && ReadAlign(r, b.Align);
+                return Text(r, b.Size) && Text(r, b.Text) && ReadAlign(r, b.Align);
             else if constexpr (std::is_same_v<T, EmailBlock>)
-                return ReadText(r, b.Address) && ReadText(r, b.PreText) && ReadText(r, b.LinkText)
-                       && ReadText(r, b.PostText) && ReadAlign(r, b.Align) && r.Byte(b.Return);
+                return Text(r, b.Address) && Text(r, b.PreText) && Text(r, b.LinkText) && Text(r, b.PostText)
+                       && ReadAlign(r, b.Align) && r.Byte(b.Return);
             else
-                return ReadText(r, b.Width) && ReadText(r, b.Thickness);
+                return Text(r, b.Width) && Text(r, b.Thickness);
         },
         block.Record);
 }
@@ -157,69 +167,114 @@ QByteArray SerializeDocument(const WebPage &page, const QByteArray &styleName)
     return out;
 }
 
-DocumentReadResult ParseDocument(const QByteArray &data, WebPage &page, const StyleList &styles)
+DocumentReader::DocumentReader(const QByteArray &data, Texts texts)
+    : m_data(data)
+    , m_reader(data)
+    , m_texts(texts)
 {
-    ByteReader r(data);
-    DocumentReadResult result = ReadHeader(r);
-    if (!result.IsDocument)
-        return result;
+}
 
-    auto truncated = [&result](const QString &where) {
-        result.Error = LoadError::Truncated;
-        result.Message = QStringLiteral("The document ends too early, in %1.").arg(where);
-        return result;
+qsizetype DocumentReader::Remaining() const
+{
+    return m_data.size() - m_reader.Position();
+}
+
+const DocumentReadResult &DocumentReader::ReadHead(WebPage &page, const StyleList &styles)
+{
+    ByteReader &r = m_reader;
+    m_result = ReadHeader(r);
+    if (!m_result.IsDocument)
+        return m_result;
+
+    auto truncated = [this](const QString &where) -> const DocumentReadResult & {
+        m_result.Error = LoadError::Truncated;
+        m_result.Message = QStringLiteral("The document ends too early, in %1.").arg(where);
+        return m_result;
     };
 
-    if (result.Minor > 0) {
-        result.HasStyle = true;
-        if (!ReadText(r, result.StyleName))
+    if (m_result.Minor > 0) {
+        m_result.HasStyle = true;
+        if (!ReadText(r, m_result.StyleName))
             return truncated(QStringLiteral("the style name"));
-        const int entry = FindStyleEntry(styles, result.StyleName);
+        const int entry = FindStyleEntry(styles, m_result.StyleName);
         if (entry >= 0)
             page.StyleIndex = entry;
     }
-    if (result.Minor > 2) {
-        result.HasTitle = true;
+    if (m_result.Minor > 2) {
+        m_result.HasTitle = true;
         if (!ReadText(r, page.Title))
             return truncated(QStringLiteral("the page title"));
     }
-    qint32 count = 0;
-    if (!r.Int32(count))
+    if (!r.Int32(m_count))
         return truncated(QStringLiteral("the number of blocks"));
+    return m_result;
+}
 
-    for (qint32 i = 0; i < count; ++i) {
-        qint32 kind = 0;
-        if (!r.Int32(kind))
-            return truncated(QStringLiteral("block %1").arg(i + 1));
-        if (!IsBlockKind(kind)) {
-            result.Error = kind == kEndKind ? LoadError::EndMarker : LoadError::UnknownKind;
-            result.Message = kind == kEndKind
-                                 ? QStringLiteral("The document holds fewer blocks than it says (%1 of %2).")
-                                       .arg(i)
-                                       .arg(count)
-                                 : QStringLiteral("Block %1 of the document is of an unknown kind (%2).")
-                                       .arg(i + 1)
-                                       .arg(kind);
-            return result;
-        }
-        WebBlock block = NewBlock(WebBlockKind(kind));
-        if (!ReadRecord(r, block))
-            return truncated(QStringLiteral("block %1").arg(i + 1));
-        page.AppendBlock(std::move(block));
-        ++result.BlocksRead;
+bool DocumentReader::Next(WebBlock &block)
+{
+    if (!m_result.IsDocument || m_result.Error != LoadError::None || m_result.BlocksRead >= m_count)
+        return false;
+    const int i = m_result.BlocksRead;
+    qint32 kind = 0;
+    bool read = m_reader.Int32(kind);
+    if (read && !IsBlockKind(kind)) {
+        m_result.Error = kind == kEndKind ? LoadError::EndMarker : LoadError::UnknownKind;
+        m_result.Message = kind == kEndKind
+                               ? QStringLiteral("The document holds fewer blocks than it says (%1 of %2).")
+                                     .arg(i)
+                                     .arg(m_count)
+                               : QStringLiteral("Block %1 of the document is of an unknown kind (%2).")
+                                     .arg(i + 1)
+                                     .arg(kind);
+        return false;
     }
-    return result;
+    if (read) {
+        block = NewBlock(WebBlockKind(kind));
+        read = m_texts == Texts::Borrowed ? ReadRecord<ReadBorrowedText>(m_reader, block)
+                                          : ReadRecord<ReadText>(m_reader, block);
+    }
+    if (!read) {
+        m_result.Error = LoadError::Truncated;
+        m_result.Message = QStringLiteral("The document ends too early, in %1.").arg(QStringLiteral("block %1").arg(i + 1));
+        return false;
+    }
+    ++m_result.BlocksRead;
+    return true;
+}
+
+DocumentReadResult ParseDocument(const QByteArray &data, WebPage &page, const StyleList &styles)
+{
+    DocumentReader reader(data);
+    if (reader.ReadHead(page, styles).Error != LoadError::None || !reader.Result().IsDocument)
+        return reader.Result();
+    // Room for the blocks said to follow, as many as the bytes left could hold.
+    constexpr qsizetype kSmallestBlock = 12; // a line: its kind and two empty texts
+    page.Blocks().reserve(page.Blocks().size()
+                          + size_t(std::clamp<qsizetype>(reader.Count(), 0, reader.Remaining() / kSmallestBlock)));
+    for (WebBlock block; reader.Next(block);)
+        page.AppendBlock(std::move(block));
+    return reader.Result();
+}
+
+bool ReadDocumentBytes(const QString &path, QByteArray &bytes, DocumentReadResult &result)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result = {};
+        result.Message = QStringLiteral("Cannot open \"%1\": %2").arg(QFileInfo(path).fileName(), file.errorString());
+        return false;
+    }
+    bytes = file.readAll();
+    return true;
 }
 
 DocumentReadResult ReadDocumentFile(const QString &path, WebPage &page, const StyleList &styles)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        DocumentReadResult result;
-        result.Message = QStringLiteral("Cannot open \"%1\": %2").arg(QFileInfo(path).fileName(), file.errorString());
+    QByteArray bytes;
+    DocumentReadResult result;
+    if (!ReadDocumentBytes(path, bytes, result))
         return result;
-    }
-    return ParseDocument(file.readAll(), page, styles);
+    return ParseDocument(bytes, page, styles);
 }
 
 QString ThumbnailPathOf(const QString &documentPath)

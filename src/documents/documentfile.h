@@ -1,5 +1,6 @@
 #pragma once
 
+#include "filestring.h"
 #include "styles/pagestyle.h"
 
 #include <QByteArray>
@@ -7,6 +8,7 @@
 #include <QString>
 
 class WebPage;
+struct WebBlock;
 
 inline constexpr char DocumentSignature[] = "Pavlet Express File";
 inline constexpr char DocumentVersion[] = "1.06";
@@ -37,6 +39,47 @@ struct DocumentReadResult
     bool Complete() const { return IsDocument && Error == LoadError::None; }
 };
 
+/**
+ * Reads a document's bytes a block at a time, for a caller that need not hold them all.
+ * ParseDocument() is built on it. Trusts no length or count: reading stops at the end of
+ * the data, and the result says why and how many blocks came before.
+ */
+class DocumentReader
+{
+public:
+    /** How the blocks' texts are read: copied, or left in the data (see Next()). */
+    enum class Texts { Copied, Borrowed };
+
+    explicit DocumentReader(const QByteArray &data, Texts texts = Texts::Copied);
+
+    /**
+     * Reads the header, the style name and the title, up to the first block. The title
+     * goes into `page`; a style name that `styles` holds (without regard to case) selects
+     * that style there.
+     */
+    const DocumentReadResult &ReadHead(WebPage &page, const StyleList &styles);
+
+    /**
+     * Reads the next block into `block`; false after the last one, and where the data is
+     * damaged (Result() says so). With Texts::Borrowed the block's texts that are UTF-8
+     * already keep their bytes in the data: they are valid only while the data lives.
+     */
+    bool Next(WebBlock &block);
+
+    const DocumentReadResult &Result() const { return m_result; }
+    /** The number of blocks the document says it holds (not to be trusted). */
+    qint32 Count() const { return m_count; }
+    /** The bytes not read yet. */
+    qsizetype Remaining() const;
+
+private:
+    const QByteArray &m_data;
+    ByteReader m_reader;
+    Texts m_texts;
+    DocumentReadResult m_result;
+    qint32 m_count = 0;
+};
+
 /** The document's bytes: header, style name, title, blocks and trailer. */
 QByteArray SerializeDocument(const WebPage &page, const QByteArray &styleName);
 
@@ -47,6 +90,9 @@ QByteArray SerializeDocument(const WebPage &page, const QByteArray &styleName);
  * the blocks completed before it.
  */
 DocumentReadResult ParseDocument(const QByteArray &data, WebPage &page, const StyleList &styles);
+
+/** The bytes of the file `path`; false, with why in `result`, when it cannot be read. */
+bool ReadDocumentBytes(const QString &path, QByteArray &bytes, DocumentReadResult &result);
 
 /** Reads the document file `path` as ParseDocument does; an unreadable file is no document. */
 DocumentReadResult ReadDocumentFile(const QString &path, WebPage &page, const StyleList &styles);

@@ -46,16 +46,41 @@ bool ByteReader::Byte(quint8 &value)
     return true;
 }
 
-bool ByteReader::String(QByteArray &text)
+bool ByteReader::StringLength(qsizetype &length)
 {
     qint32 stored = 0;
     if (!Int32(stored))
         return false;
-    if (stored < 0) {
+    length = stored < 0 ? -1 : qsizetype(stored) + 1;
+    return true;
+}
+
+bool ByteReader::String(QByteArray &text)
+{
+    qsizetype length = 0;
+    if (!StringLength(length))
+        return false;
+    if (length < 0) {
         text.clear();
         return true;
     }
-    return Fixed(qsizetype(stored) + 1, text);
+    return Fixed(length, text);
+}
+
+bool ByteReader::BorrowedString(QByteArray &text)
+{
+    qsizetype length = 0;
+    if (!StringLength(length))
+        return false;
+    if (length < 0) {
+        text.clear();
+        return true;
+    }
+    if (!Need(length))
+        return false;
+    text = QByteArray::fromRawData(m_data.constData() + m_pos, length);
+    m_pos += length;
+    return true;
 }
 
 bool ByteReader::Fixed(qsizetype length, QByteArray &text)

@@ -36,6 +36,11 @@ public:
     bool Int32(qint32 &value);
     bool Byte(quint8 &value);
     bool String(QByteArray &text);
+    /**
+     * A text read as String() reads it, whose bytes are left in the data instead of copied:
+     * it is valid only while the data lives unchanged, and no NUL follows its bytes.
+     */
+    bool BorrowedString(QByteArray &text);
     bool Fixed(qsizetype length, QByteArray &text);
 
     bool Ok() const { return m_ok; }
@@ -44,6 +49,8 @@ public:
 
 private:
     bool Need(qsizetype count);
+    /** The length of the text that follows, or -1 for an empty one; false past the end. */
+    bool StringLength(qsizetype &length);
 
     const QByteArray &m_data;
     qsizetype m_pos = 0;

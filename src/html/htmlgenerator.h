@@ -31,3 +31,18 @@ QByteArray BuildBlockHtml(const WebBlock &block);
 
 /** Appends the fragment of one block to `out`. */
 void AppendBlockHtml(QByteArray &out, const WebBlock &block);
+
+// A page made a piece at a time, as BuildPageHtml() makes it, for a caller that never holds
+// its blocks all at once: the head, each block, then the foot.
+
+/** The page's start, from "<HTML>" to its BODY tag and line end. */
+void AppendPageHead(QByteArray &out, const QByteArray &title);
+
+/** A block's fragment, in UTF-8, and a line end. */
+void AppendPageBlock(QByteArray &out, const WebBlock &block);
+
+/**
+ * The page's end: the logo when it is shown, then the closing tags; and the declaration
+ * that it is UTF-8 when the page goes beyond ASCII.
+ */
+void AppendPageFoot(QByteArray &out, bool showLogo);

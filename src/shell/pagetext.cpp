@@ -1,6 +1,11 @@
 #include "pagetext.h"
 
+#include <cstring>
+
 namespace {
+
+// The top bit of each of eight bytes read as one word.
+constexpr quint64 kHighBits = 0x8080808080808080ULL;
 
 // The characters of windows-1252's bytes 80 to 9F. The five bytes the code page leaves
 // unassigned (81, 8D, 8F, 90, 9D) stand for the control characters of the same number, as
@@ -27,14 +32,47 @@ bool IsContinuation(uchar b)
     return (b & 0xC0) == 0x80;
 }
 
-// Where the first tag of the name begins ("<head" finds <HEAD> and <head lang=x>, not
-// <HEADER>), from `from` on, in a text already in lower case; -1 when there is none.
-qsizetype FindTag(const QByteArray &lower, const QByteArray &name, qsizetype from = 0)
+char Lower(char c)
 {
-    const QByteArray open = '<' + name;
-    for (qsizetype at = lower.indexOf(open, from); at >= 0; at = lower.indexOf(open, at + 1)) {
-        const qsizetype next = at + open.size();
-        if (next >= lower.size() || lower[next] == '>' || lower[next] == '/' || uchar(lower[next]) <= ' ')
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+
+// Whether `lower` (in lower case) stands at `at` in the text, in any letter case.
+bool MatchesAt(const QByteArray &text, qsizetype at, const char *lower, qsizetype length)
+{
+    if (at < 0 || length > text.size() - at)
+        return false;
+    const char *p = text.constData() + at;
+    for (qsizetype k = 0; k < length; ++k) {
+        if (Lower(p[k]) != lower[k])
+            return false;
+    }
+    return true;
+}
+
+// Where the first tag of the name begins ("head" finds <HEAD> and <head lang=x>, not
+// <HEADER>), from `from` on, in any letter case; -1 when there is none. The name is in
+// lower case.
+qsizetype FindTag(const QByteArray &html, const char *name, qsizetype from = 0)
+{
+    const qsizetype length = qsizetype(std::strlen(name));
+    for (qsizetype at = html.indexOf('<', from); at >= 0; at = html.indexOf('<', at + 1)) {
+        if (!MatchesAt(html, at + 1, name, length))
+            continue;
+        const qsizetype next = at + 1 + length;
+        if (next >= html.size() || html[next] == '>' || html[next] == '/' || uchar(html[next]) <= ' ')
+            return at;
+    }
+    return -1;
+}
+
+// Where `lower` (in lower case) first stands in the text between `from` and `to`, in any
+// letter case; -1 when it does not.
+qsizetype FindIgnoringCase(const QByteArray &text, const char *lower, qsizetype from, qsizetype to)
+{
+    const qsizetype length = qsizetype(std::strlen(lower));
+    for (qsizetype at = from; at + length <= to; ++at) {
+        if (MatchesAt(text, at, lower, length))
             return at;
     }
     return -1;
@@ -51,8 +89,21 @@ qsizetype TagEnd(const QByteArray &html, qsizetype at)
 
 bool IsAsciiText(const QByteArray &bytes)
 {
-    for (const char c : bytes) {
-        if (uchar(c) >= 0x80)
+    return IsAsciiText(bytes.constData(), bytes.size());
+}
+
+bool IsAsciiText(const char *bytes, qsizetype size)
+{
+    // Eight bytes at a time: a page is mostly ASCII and is checked whole.
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes + i, 8);
+        if (word & kHighBits)
+            return false;
+    }
+    for (; i < size; ++i) {
+        if (uchar(bytes[i]) >= 0x80)
             return false;
     }
     return true;
@@ -67,6 +118,14 @@ bool IsUtf8Text(const QByteArray &bytes)
         const uchar b = p[i];
         if (b < 0x80) {
             ++i;
+            // Runs of ASCII are passed eight bytes at a time.
+            while (i + 8 <= n) {
+                quint64 word;
+                std::memcpy(&word, p + i, 8);
+                if (word & kHighBits)
+                    break;
+                i += 8;
+            }
             continue;
         }
         int length = 0;
@@ -112,7 +171,7 @@ QByteArray EncodeText(const QString &text)
 
 QByteArray ToUtf8Text(const QByteArray &bytes)
 {
-    if (IsAsciiText(bytes) || IsUtf8Text(bytes))
+    if (IsUtf8Text(bytes))
         return bytes;
     return DecodeWindows1252(bytes).toUtf8();
 }
@@ -122,45 +181,45 @@ QByteArray Utf8CharsetMeta()
     return QByteArrayLiteral("<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=utf-8\">");
 }
 
-QByteArray DeclareUtf8(const QByteArray &html)
+QByteArray DeclareUtf8(QByteArray html)
 {
     if (IsAsciiText(html))
         return html;
-    const QByteArray lower = html.toLower();
+    // Read through a constant view: indexing the array itself would copy a shared one.
+    const QByteArray &page = html;
     // A charset named in a META: the value is changed to utf-8 where it says otherwise.
-    for (qsizetype meta = FindTag(lower, "meta"); meta >= 0; meta = FindTag(lower, "meta", meta + 1)) {
-        const qsizetype end = TagEnd(lower, meta);
-        const qsizetype key = lower.indexOf("charset", meta);
-        if (key < 0 || key >= end)
+    for (qsizetype meta = FindTag(html, "meta"); meta >= 0; meta = FindTag(html, "meta", meta + 1)) {
+        const qsizetype end = TagEnd(html, meta);
+        const qsizetype key = FindIgnoringCase(html, "charset", meta, end);
+        if (key < 0)
             continue;
         qsizetype from = key + 7;
-        while (from < end && (lower[from] == ' ' || lower[from] == '='))
+        while (from < end && (page[from] == ' ' || page[from] == '='))
             ++from;
-        if (from < end && (lower[from] == '"' || lower[from] == '\''))
+        if (from < end && (page[from] == '"' || page[from] == '\''))
             ++from;
         qsizetype to = from;
-        while (to < end && lower[to] != '"' && lower[to] != '\'' && lower[to] != ';' && lower[to] != ' '
-               && lower[to] != '>')
+        while (to < end && page[to] != '"' && page[to] != '\'' && page[to] != ';' && page[to] != ' '
+               && page[to] != '>')
             ++to;
-        const QByteArray named = lower.mid(from, to - from);
-        if (named == "utf-8" || named == "utf8")
+        if ((to - from == 5 && MatchesAt(html, from, "utf-8", 5)) || (to - from == 4 && MatchesAt(html, from, "utf8", 4)))
             return html;
-        return html.left(from) + "utf-8" + html.mid(to);
+        html.replace(from, to - from, "utf-8");
+        return html;
     }
     // None named: the declaration goes first in the HEAD, or after the HTML tag when the
     // page has no HEAD, or at the very start.
-    const QByteArray insert = Utf8CharsetMeta();
     qsizetype insertAt = 0;
-    if (const qsizetype head = FindTag(lower, "head"); head >= 0)
+    if (const qsizetype head = FindTag(html, "head"); head >= 0)
         insertAt = TagEnd(html, head);
-    else if (const qsizetype page = FindTag(lower, "html"); page >= 0)
-        insertAt = TagEnd(html, page);
+    else if (const qsizetype tag = FindTag(html, "html"); tag >= 0)
+        insertAt = TagEnd(html, tag);
     // Laid out as the page around it: on a line of its own where the tag before ends a line.
-    const bool crlf = html.mid(insertAt, 2) == "\r\n";
-    const bool lf = !crlf && html.mid(insertAt, 1) == "\n";
-    if (crlf)
-        return html.left(insertAt + 2) + insert + "\r\n" + html.mid(insertAt + 2);
-    if (lf)
-        return html.left(insertAt + 1) + insert + "\n" + html.mid(insertAt + 1);
-    return html.left(insertAt) + insert + html.mid(insertAt);
+    if (MatchesAt(html, insertAt, "\r\n", 2))
+        html.insert(insertAt + 2, Utf8CharsetMeta() + "\r\n");
+    else if (MatchesAt(html, insertAt, "\n", 1))
+        html.insert(insertAt + 1, Utf8CharsetMeta() + "\n");
+    else
+        html.insert(insertAt, Utf8CharsetMeta());
+    return html;
 }

@@ -14,6 +14,7 @@ bool IsUtf8Text(const QByteArray &bytes);
 
 /** Whether every byte is below 0x80. */
 bool IsAsciiText(const QByteArray &bytes);
+bool IsAsciiText(const char *bytes, qsizetype size);
 
 /** The characters of a text: UTF-8 when the bytes are valid UTF-8, windows-1252 otherwise. */
 QString DecodeText(const QByteArray &bytes);
@@ -34,4 +35,4 @@ QByteArray Utf8CharsetMeta();
  * UTF-8. A page of ASCII alone is returned unchanged, and so is one already declaring
  * utf-8.
  */
-QByteArray DeclareUtf8(const QByteArray &html);
+QByteArray DeclareUtf8(QByteArray html);

@@ -221,24 +221,26 @@ QByteArray BodyTagFor(const StyleList &list, int entry)
     return tag;
 }
 
-QByteArray ApplyBodyTag(const QByteArray &html, const QByteArray &tag)
+QByteArray ApplyBodyTag(QByteArray html, const QByteArray &tag)
 {
-    const qsizetype at = html.indexOf("<BODY");
+    const QByteArray &page = html; // read without copying a shared array
+    const qsizetype at = page.indexOf("<BODY");
     if (at < 0)
         return html;
     // The tag ends at its ">". One that a hand edit left without it ends before the next
     // tag, blanks and line breaks kept: only the tag itself changes.
     qsizetype end = at + 5;
-    while (end < html.size() && html[end] != '>' && html[end] != '<')
+    while (end < html.size() && page[end] != '>' && page[end] != '<')
         ++end;
-    if (end < html.size() && html[end] == '>') {
+    if (end < html.size() && page[end] == '>') {
         ++end;
     } else {
-        while (end > at + 5 && (html[end - 1] == ' ' || html[end - 1] == '\t' || html[end - 1] == '\r'
-                                || html[end - 1] == '\n'))
+        while (end > at + 5 && (page[end - 1] == ' ' || page[end - 1] == '\t' || page[end - 1] == '\r'
+                                || page[end - 1] == '\n'))
             --end;
     }
-    return html.left(at) + tag + html.mid(end);
+    html.replace(at, end - at, tag);
+    return html;
 }
 
 int FindStyleEntry(const StyleList &list, const QByteArray &name)

@@ -54,7 +54,7 @@ QByteArray BodyTagFor(const StyleList &list, int entry);
  * The HTML with its first "<BODY" through the next ">" replaced by `tag`. A body tag
  * written in lower case is left alone; without "<BODY" the text is unchanged.
  */
-QByteArray ApplyBodyTag(const QByteArray &html, const QByteArray &tag);
+QByteArray ApplyBodyTag(QByteArray html, const QByteArray &tag);
 
 /**
  * The list entry (1 for the first style) whose name equals `name` without regard to case;

@@ -300,6 +300,11 @@ void TestTextHelpers::declareUtf8_data()
         << B("<HEAD><META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=utf-8\"></HEAD>\xC3\xA9");
     QTest::newRow("charset outside a META is text") << B("<HEAD></HEAD><P>charset=latin1 \xC3\xA9")
                                                     << B("<HEAD>" + meta + "</HEAD><P>charset=latin1 \xC3\xA9");
+    QTest::newRow("charset after a META's end is text")
+        << B("<HEAD><Meta Name=\"x\"></HEAD>CHARSET=latin1 \xC3\xA9")
+        << B("<HEAD>" + meta + "<Meta Name=\"x\"></HEAD>CHARSET=latin1 \xC3\xA9");
+    QTest::newRow("utf8 declared, in capitals") << B("<head><META CHARSET=UTF8></head>\xC3\xA9")
+                                                << B("<head><META CHARSET=UTF8></head>\xC3\xA9");
 }
 
 void TestTextHelpers::declareUtf8()
