@@ -8,7 +8,7 @@
 
 #include "html/referencedfiles.h"
 #include "servers/uploadsession.h"
-#include "shell/prompter.h"
+#include "base/prompter.h"
 
 #include <QCoreApplication>
 #include <QDir>

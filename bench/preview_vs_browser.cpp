@@ -10,7 +10,7 @@
 #include "documents/pageexport.h"
 #include "page/webpage.h"
 #include "render/htmlviewer.h"
-#include "shell/resources.h"
+#include "base/resources.h"
 #include "styles/stylelist.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 // Path helpers over any pair of texts: the input is split at its first zero byte.
-#include "shell/paths.h"
+#include "base/paths.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 // Pages people edit by hand: the referenced-file scan and the attribute reader must take
 // any bytes without crashing or reading out of bounds.
 #include "html/referencedfiles.h"
-#include "shell/texthelpers.h"
+#include "base/texthelpers.h"
 
 #include <QByteArray>
 #include <QString>

@@ -3,7 +3,7 @@
 //
 //   pavlet_contactsheet OUTPUT.png
 
-#include "shell/resources.h"
+#include "base/resources.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>

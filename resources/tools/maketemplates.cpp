@@ -9,7 +9,7 @@
 #include "documents/pageexport.h"
 #include "documents/thumbnail.h"
 #include "page/webpage.h"
-#include "shell/datafolder.h"
+#include "base/datafolder.h"
 #include "styles/stylelist.h"
 
 #include <QDir>

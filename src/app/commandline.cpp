@@ -2,11 +2,11 @@
 
 #include "documents/documentfile.h"
 #include "documents/pageexport.h"
-#include "documents/safesave.h"
+#include "base/safesave.h"
 #include "documents/thumbnail.h"
 #include "page/webpage.h"
-#include "shell/datafolder.h"
-#include "shell/pavletreg.h"
+#include "base/datafolder.h"
+#include "base/pavletreg.h"
 #include "styles/stylelist.h"
 #include "uploadcommand.h"
 

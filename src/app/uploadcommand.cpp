@@ -2,13 +2,13 @@
 
 #include "documents/documentfile.h"
 #include "documents/pageexport.h"
-#include "documents/safesave.h"
+#include "base/safesave.h"
 #include "html/referencedfiles.h"
 #include "page/webpage.h"
 #include "servers/serverlist.h"
 #include "servers/uploadsession.h"
-#include "shell/datafolder.h"
-#include "shell/prompter.h"
+#include "base/datafolder.h"
+#include "base/prompter.h"
 #include "styles/stylelist.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "editorplugin.h"
 #include "html/htmlgenerator.h"
 #include "page/webpage.h"
-#include "shell/pagetext.h"
+#include "base/pagetext.h"
 
 HandOffResult HandOffToEditor(EditorPlugin *plugin, WebPage &page)
 {

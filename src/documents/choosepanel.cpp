@@ -1,7 +1,7 @@
 #include "choosepanel.h"
 
 #include "documentfile.h"
-#include "shell/stringtable.h"
+#include "base/stringtable.h"
 
 #include <QAbstractItemDelegate>
 #include <QEventLoop>

@@ -2,17 +2,17 @@
 
 #include "documentfile.h"
 #include "pageexport.h"
-#include "safesave.h"
+#include "base/safesave.h"
 #include "thumbnail.h"
 #include "html/htmlgenerator.h"
 #include "servers/uploadsession.h"
 #include "page/webpage.h"
-#include "shell/datafolder.h"
-#include "shell/paths.h"
-#include "shell/settings.h"
-#include "shell/stringtable.h"
+#include "base/datafolder.h"
+#include "base/paths.h"
+#include "base/settings.h"
+#include "base/stringtable.h"
 #include "styles/stylelist.h"
-#include "shell/pagetext.h"
+#include "base/pagetext.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "html/referencedfiles.h"
-#include "shell/prompter.h"
+#include "base/prompter.h"
 #include "styles/pagestyle.h"
 
 #include <QByteArray>

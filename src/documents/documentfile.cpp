@@ -1,8 +1,8 @@
 #include "documentfile.h"
 
-#include "filestring.h"
+#include "base/filestring.h"
 #include "page/webpage.h"
-#include "shell/pagetext.h"
+#include "base/pagetext.h"
 #include "styles/stylelist.h"
 
 #include <QBuffer>

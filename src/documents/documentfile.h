@@ -1,6 +1,6 @@
 #pragma once
 
-#include "filestring.h"
+#include "base/filestring.h"
 #include "styles/pagestyle.h"
 
 #include <QByteArray>

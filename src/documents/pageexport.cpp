@@ -3,7 +3,7 @@
 #include "documentfile.h"
 #include "html/htmlgenerator.h"
 #include "page/webpage.h"
-#include "shell/pagetext.h"
+#include "base/pagetext.h"
 #include "styles/stylelist.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "htmlgenerator.h"
 
 #include "page/webpage.h"
-#include "shell/pagetext.h"
-#include "shell/stringtable.h"
+#include "base/pagetext.h"
+#include "base/stringtable.h"
 
 #include <algorithm>
 #include <cstring>

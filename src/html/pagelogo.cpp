@@ -1,7 +1,7 @@
 #include "pagelogo.h"
 
 #include "htmlgenerator.h"
-#include "shell/texthelpers.h"
+#include "base/texthelpers.h"
 
 namespace {
 

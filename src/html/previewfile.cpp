@@ -1,7 +1,7 @@
 #include "previewfile.h"
 
-#include "documents/safesave.h"
-#include "shell/paths.h"
+#include "base/safesave.h"
+#include "base/paths.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "referencedfiles.h"
 
-#include "shell/paths.h"
-#include "shell/texthelpers.h"
-#include "shell/pagetext.h"
+#include "base/paths.h"
+#include "base/texthelpers.h"
+#include "base/pagetext.h"
 
 #include <QSet>
 #include <QUrl>

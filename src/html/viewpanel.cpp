@@ -3,11 +3,11 @@
 #include "html/previewfile.h"
 #include "page/webpage.h"
 #include "render/htmlviewer.h"
-#include "shell/datafolder.h"
-#include "shell/pagetext.h"
-#include "shell/prompter.h"
-#include "shell/settings.h"
-#include "shell/stringtable.h"
+#include "base/datafolder.h"
+#include "base/pagetext.h"
+#include "base/prompter.h"
+#include "base/settings.h"
+#include "base/stringtable.h"
 #include "styles/stylelist.h"
 
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "webaddress.h"
 
 #include "execfile.h"
-#include "shell/paths.h"
+#include "base/paths.h"
 
 #include <QDateTime>
 #include <QDir>

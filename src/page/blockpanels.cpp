@@ -2,10 +2,10 @@
 
 #include "page/pictureimport.h"
 #include "page/webpage.h"
-#include "shell/datafolder.h"
-#include "shell/prompter.h"
-#include "shell/stringtable.h"
-#include "shell/pagetext.h"
+#include "base/datafolder.h"
+#include "base/prompter.h"
+#include "base/stringtable.h"
+#include "base/pagetext.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "buildpanel.h"
 
-#include "shell/resources.h"
-#include "shell/stringtable.h"
+#include "base/resources.h"
+#include "base/stringtable.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "pictureimport.h"
 
 #include "pictures/picturecomponent.h"
-#include "shell/paths.h"
-#include "shell/prompter.h"
+#include "base/paths.h"
+#include "base/prompter.h"
 
 #include <QDir>
 #include <QFile>

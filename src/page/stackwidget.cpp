@@ -4,10 +4,10 @@
 #include "page/buildpanel.h"
 #include "page/webblockpicture.h"
 #include "page/webpage.h"
-#include "shell/animation.h"
-#include "shell/resources.h"
-#include "shell/soundplayer.h"
-#include "shell/stringtable.h"
+#include "base/animation.h"
+#include "base/resources.h"
+#include "base/soundplayer.h"
+#include "base/stringtable.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/stringtable.h"
+#include "base/stringtable.h"
 
 #include <QByteArray>
 #include <QString>

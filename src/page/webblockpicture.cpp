@@ -1,7 +1,7 @@
 #include "webblockpicture.h"
 
 #include "page/stackcontroller.h"
-#include "shell/resources.h"
+#include "base/resources.h"
 
 #include <QPixmap>
 

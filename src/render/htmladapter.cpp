@@ -1,7 +1,7 @@
 #include "htmladapter.h"
 
-#include "shell/paths.h"
-#include "shell/pagetext.h"
+#include "base/paths.h"
+#include "base/pagetext.h"
 
 #include <QDir>
 #include <QFileInfo>

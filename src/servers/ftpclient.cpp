@@ -1,5 +1,5 @@
 #include "ftpclient.h"
-#include "shell/pagetext.h"
+#include "base/pagetext.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>

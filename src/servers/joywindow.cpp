@@ -1,9 +1,9 @@
 #include "joywindow.h"
 
-#include "shell/animation.h"
-#include "shell/resources.h"
-#include "shell/settings.h"
-#include "shell/soundplayer.h"
+#include "base/animation.h"
+#include "base/resources.h"
+#include "base/settings.h"
+#include "base/soundplayer.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "magnifier.h"
 
 #include "html/htmlgenerator.h"
-#include "shell/stringtable.h"
+#include "base/stringtable.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 #include "sendpanel.h"
 
-#include "shell/animation.h"
-#include "shell/paths.h"
-#include "shell/resources.h"
-#include "shell/soundplayer.h"
-#include "shell/stringtable.h"
+#include "base/animation.h"
+#include "base/paths.h"
+#include "base/resources.h"
+#include "base/soundplayer.h"
+#include "base/stringtable.h"
 
 #include <QCheckBox>
 #include <QComboBox>

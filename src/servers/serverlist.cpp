@@ -2,9 +2,9 @@
 
 #include "ftpclient.h"
 
-#include "shell/pavletreg.h"
-#include "shell/settings.h"
-#include "shell/texthelpers.h"
+#include "base/pavletreg.h"
+#include "base/settings.h"
+#include "base/texthelpers.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "connectiontestwindow.h"
 
 #include "serverlist.h"
-#include "shell/prompter.h"
+#include "base/prompter.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "uploaddialog.h"
 
 #include "uploadsession.h"
-#include "shell/animation.h"
-#include "shell/resources.h"
+#include "base/animation.h"
+#include "base/resources.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

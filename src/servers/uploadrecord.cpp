@@ -1,5 +1,5 @@
 #include "uploadrecord.h"
-#include "shell/pagetext.h"
+#include "base/pagetext.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -2,9 +2,9 @@
 
 #include "serverlist.h"
 #include "uploadrecord.h"
-#include "shell/prompter.h"
-#include "shell/texthelpers.h"
-#include "shell/pagetext.h"
+#include "base/prompter.h"
+#include "base/texthelpers.h"
+#include "base/pagetext.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

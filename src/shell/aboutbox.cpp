@@ -1,8 +1,8 @@
 #include "aboutbox.h"
 
-#include "resources.h"
-#include "soundplayer.h"
-#include "stringtable.h"
+#include "base/resources.h"
+#include "base/soundplayer.h"
+#include "base/stringtable.h"
 
 #include <QLabel>
 #include <QLineEdit>

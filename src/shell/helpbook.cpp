@@ -1,6 +1,6 @@
 #include "helpbook.h"
 
-#include "stringtable.h"
+#include "base/stringtable.h"
 
 #include <QFile>
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "lowerpanel.h"
 
-#include "stringtable.h"
+#include "base/stringtable.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

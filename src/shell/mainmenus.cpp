@@ -1,7 +1,7 @@
 #include "mainmenus.h"
 
-#include "settings.h"
-#include "stringtable.h"
+#include "base/settings.h"
+#include "base/stringtable.h"
 
 #include <QAction>
 #include <QMenu>

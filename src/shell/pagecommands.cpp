@@ -1,6 +1,6 @@
 #include "pagecommands.h"
 
-#include "datafolder.h"
+#include "base/datafolder.h"
 #include "documents/documentcommands.h"
 #include "helpviewer.h"
 #include "html/execfile.h"
@@ -10,10 +10,10 @@
 #include "html/viewpanel.h"
 #include "html/webaddress.h"
 #include "page/webpage.h"
-#include "pagetext.h"
-#include "paths.h"
-#include "prompter.h"
-#include "stringtable.h"
+#include "base/pagetext.h"
+#include "base/paths.h"
+#include "base/prompter.h"
+#include "base/stringtable.h"
 #include "styles/stylelist.h"
 #include "styles/stylewiz.h"
 

@@ -1,16 +1,16 @@
 #include "sendstage.h"
 
-#include "datafolder.h"
+#include "base/datafolder.h"
 #include "documents/documentcommands.h"
 #include "helpviewer.h"
-#include "prompter.h"
+#include "base/prompter.h"
 #include "servers/joywindow.h"
 #include "servers/sendpanel.h"
 #include "servers/serverlist.h"
 #include "servers/serverwizard.h"
 #include "servers/uploaddialog.h"
-#include "settings.h"
-#include "stringtable.h"
+#include "base/settings.h"
+#include "base/stringtable.h"
 
 #include <QCheckBox>
 #include <QComboBox>

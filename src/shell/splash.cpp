@@ -1,11 +1,11 @@
 #include "splash.h"
 
-#include "animation.h"
-#include "datafolder.h"
+#include "base/animation.h"
+#include "base/datafolder.h"
 #include "mainwindow.h"
-#include "paths.h"
-#include "pavletreg.h"
-#include "resources.h"
+#include "base/paths.h"
+#include "base/pavletreg.h"
+#include "base/resources.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "stageflow.h"
 
 #include "page/webpage.h"
-#include "prompter.h"
-#include "stringtable.h"
+#include "base/prompter.h"
+#include "base/stringtable.h"
 
 StageFlow::StageFlow(WebPage &page, DocumentCommands &documents, Prompter &prompter, StageView &view,
                      bool editorPresent)

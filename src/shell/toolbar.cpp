@@ -1,7 +1,7 @@
 #include "toolbar.h"
 
-#include "animation.h"
-#include "soundplayer.h"
+#include "base/animation.h"
+#include "base/soundplayer.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #include "whatsthis.h"
 
 #include "helpviewer.h"
-#include "stringtable.h"
+#include "base/stringtable.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>

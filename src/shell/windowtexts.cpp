@@ -1,7 +1,7 @@
 #include "windowtexts.h"
 
-#include "captions.h"
-#include "stringtable.h"
+#include "base/captions.h"
+#include "base/stringtable.h"
 
 #include <QAbstractButton>
 #include <QAction>

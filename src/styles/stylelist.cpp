@@ -1,10 +1,10 @@
 #include "stylelist.h"
 
-#include "documents/filestring.h"
-#include "documents/safesave.h"
-#include "shell/stringtable.h"
-#include "shell/texthelpers.h"
-#include "shell/pagetext.h"
+#include "base/filestring.h"
+#include "base/safesave.h"
+#include "base/stringtable.h"
+#include "base/texthelpers.h"
+#include "base/pagetext.h"
 
 #include <QDir>
 #include <QFile>

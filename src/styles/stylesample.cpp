@@ -1,7 +1,7 @@
 #include "stylesample.h"
 
-#include "shell/stringtable.h"
-#include "shell/texthelpers.h"
+#include "base/stringtable.h"
+#include "base/texthelpers.h"
 
 PageStyle FreshWizardStyle()
 {

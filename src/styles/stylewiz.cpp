@@ -2,13 +2,13 @@
 
 #include "html/previewfile.h"
 #include "render/htmlviewer.h"
-#include "shell/paths.h"
-#include "shell/prompter.h"
-#include "shell/stringtable.h"
-#include "shell/texthelpers.h"
+#include "base/paths.h"
+#include "base/prompter.h"
+#include "base/stringtable.h"
+#include "base/texthelpers.h"
 #include "stylelist.h"
 #include "stylesample.h"
-#include "shell/pagetext.h"
+#include "base/pagetext.h"
 
 #include <QDir>
 #include <QFile>

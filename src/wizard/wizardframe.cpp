@@ -1,6 +1,6 @@
 #include "wizardframe.h"
 
-#include "shell/prompter.h"
+#include "base/prompter.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

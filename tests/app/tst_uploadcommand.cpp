@@ -2,7 +2,7 @@
 #include "page/webpage.h"
 #include "servers/ftpserver.h"
 #include "servers/serverlist.h"
-#include "shell/pavletreg.h"
+#include "base/pavletreg.h"
 #include "styles/stylelist.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "documents/documentfile.h"
-#include "documents/filestring.h"
+#include "base/filestring.h"
 #include "page/webpage.h"
 
 #include <QDir>

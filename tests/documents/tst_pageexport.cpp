@@ -1,5 +1,5 @@
 #include "documents/documentfile.h"
-#include "documents/filestring.h"
+#include "base/filestring.h"
 #include "documents/pageexport.h"
 #include "page/webpage.h"
 #include "styles/stylelist.h"

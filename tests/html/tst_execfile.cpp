@@ -2,7 +2,7 @@
 #include "html/execfile.h"
 #include "html/previewfile.h"
 #include "html/webaddress.h"
-#include "shell/paths.h"
+#include "base/paths.h"
 #include "support/standinbrowser.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "page/blockpanels.h"
 #include "page/webpage.h"
-#include "shell/stringtable.h"
+#include "base/stringtable.h"
 
 #include <QApplication>
 #include <QComboBox>

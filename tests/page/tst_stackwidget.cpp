@@ -4,11 +4,11 @@
 #include "page/webblockpicture.h"
 #include "page/webpage.h"
 #include "pictures/picturecomponent.h"
-#include "shell/animation.h"
-#include "shell/datafolder.h"
+#include "base/animation.h"
+#include "base/datafolder.h"
 #include "shell/mainwindow.h"
-#include "shell/pavletreg.h"
-#include "shell/settings.h"
+#include "base/pavletreg.h"
+#include "base/settings.h"
 #include "support/scriptedprompter.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 #include "servers/connectiontest.h"
 #include "servers/ftpserver.h"
-#include "shell/pavletreg.h"
+#include "base/pavletreg.h"
 #include "support/scriptedprompter.h"
 
 #include <QDir>

@@ -4,8 +4,8 @@
 
 #include <csignal>
 
-#include "shell/pavletreg.h"
-#include "shell/settings.h"
+#include "base/pavletreg.h"
+#include "base/settings.h"
 
 #include <QFile>
 #include <QDir>

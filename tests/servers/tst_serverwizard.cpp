@@ -2,7 +2,7 @@
 #include "servers/connectiontestwindow.h"
 #include "servers/ftpserver.h"
 #include "servers/serverwizard.h"
-#include "shell/pavletreg.h"
+#include "base/pavletreg.h"
 #include "support/scriptedprompter.h"
 
 #include <QAbstractButton>

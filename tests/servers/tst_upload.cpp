@@ -6,7 +6,7 @@
 #include "servers/serverlist.h"
 #include "servers/sshserver.h"
 #include "servers/uploadsession.h"
-#include "shell/pavletreg.h"
+#include "base/pavletreg.h"
 #include "styles/stylelist.h"
 #include "support/scriptedprompter.h"
 #include "testpaths.h"

@@ -1,4 +1,4 @@
-#include "shell/captions.h"
+#include "base/captions.h"
 #include "shell/helpbook.h"
 
 #include <QDir>

@@ -20,12 +20,12 @@
 #include "page/stackwidget.h"
 #include "page/webpage.h"
 #include "servers/sendpanel.h"
-#include "shell/animation.h"
-#include "shell/datafolder.h"
+#include "base/animation.h"
+#include "base/datafolder.h"
 #include "shell/mainwindow.h"
-#include "shell/pavletreg.h"
-#include "shell/settings.h"
-#include "shell/stringtable.h"
+#include "base/pavletreg.h"
+#include "base/settings.h"
+#include "base/stringtable.h"
 #include "styles/stylelist.h"
 
 #include <QCheckBox>

@@ -4,21 +4,21 @@
 #include "html/viewpanel.h"
 #include "page/webpage.h"
 #include "servers/sendpanel.h"
-#include "shell/animation.h"
-#include "shell/captions.h"
-#include "shell/stringtable.h"
-#include "shell/datafolder.h"
+#include "base/animation.h"
+#include "base/captions.h"
+#include "base/stringtable.h"
+#include "base/datafolder.h"
 #include "shell/mainwindow.h"
-#include "shell/pavletreg.h"
-#include "shell/settings.h"
-#include "shell/soundplayer.h"
+#include "base/pavletreg.h"
+#include "base/settings.h"
+#include "base/soundplayer.h"
 #include "shell/toolbar.h"
 #include "support/scriptedprompter.h"
 
 #include "documents/pageexport.h"
 
 #include "page/stackwidget.h"
-#include "shell/pagetext.h"
+#include "base/pagetext.h"
 
 #include <QAbstractButton>
 #include <QProcess>

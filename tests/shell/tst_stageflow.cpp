@@ -2,11 +2,11 @@
 // the HTML view's text and the list's choice as plain values stands where the window does.
 #include "documents/documentfile.h"
 #include "page/webpage.h"
-#include "shell/datafolder.h"
-#include "shell/pavletreg.h"
-#include "shell/settings.h"
+#include "base/datafolder.h"
+#include "base/pavletreg.h"
+#include "base/settings.h"
 #include "shell/stageflow.h"
-#include "shell/stringtable.h"
+#include "base/stringtable.h"
 #include "styles/pagestyle.h"
 #include "support/scriptedprompter.h"
 

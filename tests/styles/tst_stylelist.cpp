@@ -1,4 +1,4 @@
-#include "documents/filestring.h"
+#include "base/filestring.h"
 #include "styles/stylelist.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "render/htmlviewer.h"
-#include "shell/datafolder.h"
-#include "shell/pavletreg.h"
+#include "base/datafolder.h"
+#include "base/pavletreg.h"
 #include "styles/stylelist.h"
 #include "styles/stylesample.h"
 #include "styles/stylewiz.h"

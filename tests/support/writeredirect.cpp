@@ -2,7 +2,7 @@
 // and in the folders its environment names, and prints the page's path. The launcher tests
 // run it as a second account.
 #include "html/webaddress.h"
-#include "shell/paths.h"
+#include "base/paths.h"
 
 #include <QCoreApplication>
 

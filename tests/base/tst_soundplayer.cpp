@@ -1,6 +1,6 @@
-#include "shell/pavletreg.h"
-#include "shell/settings.h"
-#include "shell/soundplayer.h"
+#include "base/pavletreg.h"
+#include "base/settings.h"
+#include "base/soundplayer.h"
 
 #include <QSignalSpy>
 #include <QSoundEffect>

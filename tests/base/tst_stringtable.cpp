@@ -1,4 +1,4 @@
-#include "shell/stringtable.h"
+#include "base/stringtable.h"
 
 #include <QTest>
 

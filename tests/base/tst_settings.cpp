@@ -1,5 +1,5 @@
-#include "shell/pavletreg.h"
-#include "shell/settings.h"
+#include "base/pavletreg.h"
+#include "base/settings.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "shell/datafolder.h"
+#include "base/datafolder.h"
 #include "testpaths.h"
 
 #include <QDir>

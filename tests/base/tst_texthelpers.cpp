@@ -1,5 +1,5 @@
-#include "shell/pagetext.h"
-#include "shell/texthelpers.h"
+#include "base/pagetext.h"
+#include "base/texthelpers.h"
 
 #include <QFile>
 #include <QTemporaryDir>
