@@ -1,6 +1,6 @@
 #include "viewpanel.h"
 
-#include "html/previewfile.h"
+#include "base/previewfile.h"
 #include "page/webpage.h"
 #include "render/htmlviewer.h"
 #include "base/datafolder.h"

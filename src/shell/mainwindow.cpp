@@ -8,7 +8,7 @@
 #include "documents/pageexport.h"
 #include "helpbook.h"
 #include "helpviewer.h"
-#include "html/previewfile.h"
+#include "base/previewfile.h"
 #include "html/viewpanel.h"
 #include "lowerpanel.h"
 #include "mainmenus.h"

@@ -6,7 +6,7 @@
 #include "html/execfile.h"
 #include "html/htmlgenerator.h"
 #include "html/pagelogo.h"
-#include "html/previewfile.h"
+#include "base/previewfile.h"
 #include "html/viewpanel.h"
 #include "html/webaddress.h"
 #include "page/webpage.h"

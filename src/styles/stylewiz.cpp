@@ -1,6 +1,6 @@
 #include "stylewiz.h"
 
-#include "html/previewfile.h"
+#include "base/previewfile.h"
 #include "render/htmlviewer.h"
 #include "base/paths.h"
 #include "base/prompter.h"

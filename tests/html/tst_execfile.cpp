@@ -1,6 +1,6 @@
 #include "html/desktopassociation.h"
 #include "html/execfile.h"
-#include "html/previewfile.h"
+#include "base/previewfile.h"
 #include "html/webaddress.h"
 #include "base/paths.h"
 #include "support/standinbrowser.h"

@@ -1,7 +1,7 @@
 #include "previewfile.h"
 
-#include "base/safesave.h"
-#include "base/paths.h"
+#include "safesave.h"
+#include "paths.h"
 
 #include <QDir>
 #include <QFile>
