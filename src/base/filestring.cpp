@@ -57,14 +57,12 @@ bool ByteReader::StringLength(qsizetype &length)
 
 bool ByteReader::String(QByteArray &text)
 {
-    qsizetype length = 0;
-    if (!StringLength(length))
+    // The borrowed bytes, copied so that they outlive the data read.
+    if (!BorrowedString(text))
         return false;
-    if (length < 0) {
-        text.clear();
-        return true;
-    }
-    return Fixed(length, text);
+    if (!text.isNull())
+        text = QByteArray(text.constData(), text.size());
+    return true;
 }
 
 bool ByteReader::BorrowedString(QByteArray &text)

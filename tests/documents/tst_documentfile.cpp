@@ -2,6 +2,8 @@
 #include "base/filestring.h"
 #include "page/webpage.h"
 
+#include "support/documentbytes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,20 +15,6 @@
 using B = QByteArray;
 
 namespace {
-
-B Int(qint32 v)
-{
-    B out;
-    ByteWriter(out).Int32(v);
-    return out;
-}
-
-B FS(const B &text)
-{
-    B out;
-    ByteWriter(out).String(text);
-    return out;
-}
 
 const B kTrailer = Int(4) + Int(-1) + B("End of Pavlet Express File >=)");
 

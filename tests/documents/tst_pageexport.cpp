@@ -4,25 +4,13 @@
 #include "page/webpage.h"
 #include "styles/stylelist.h"
 
+#include "support/documentbytes.h"
+
 #include <QTest>
 
 using B = QByteArray;
 
 namespace {
-
-B Int(qint32 v)
-{
-    B out;
-    ByteWriter(out).Int32(v);
-    return out;
-}
-
-B FS(const B &text)
-{
-    B out;
-    ByteWriter(out).String(text);
-    return out;
-}
 
 B Document(const B &style, const B &title, const B &blocks, qint32 count)
 {
