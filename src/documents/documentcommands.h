@@ -83,6 +83,8 @@ public:
     void LoadTemplate(const QString &path);
     /** "New": the save question, then an empty page on the Build stage. */
     void New();
+    /** Whether the HTML view holds changes the person made by hand. */
+    bool HtmlHandEdited() const { return m_view.HtmlHandEdited(); }
     /** "Open": the open chooser, then DoTemplate. */
     void Open();
     /**

@@ -353,10 +353,8 @@ QByteArray BuildPageHtml(WebPage &page, bool blocksOnly)
             // Regenerate into the block's own buffer, which keeps its capacity between runs.
             block.Html.resize(0);
             AppendBlockHtml(block.Html, block);
-            // Fields are UTF-8 once read or typed; one put in from elsewhere in the Windows
-            // code page is turned into UTF-8 too, so the page is in one encoding throughout.
-            if (!IsUtf8Text(block.Html))
-                block.Html = ToUtf8Text(block.Html);
+            // As in AppendPageBlock: the page is in one encoding throughout.
+            block.Html = ToUtf8Text(block.Html);
             writer += block.Html;
             writer += CRLF;
         }

@@ -102,7 +102,6 @@ private:
 
     // What the stage changes need of the window.
     std::optional<PageFileEntry> ListChoice() const override;
-    bool HtmlEditedByHand() const override { return HtmlHandEdited(); }
     void StartWalk(WorkStage stage) override;
     void HoldDrawing(bool hold) override { setUpdatesEnabled(!hold); }
     bool HandOffToEditor() override;

@@ -16,8 +16,6 @@ public:
 
     /** The entry selected in the list of templates and documents, if any. */
     virtual std::optional<PageFileEntry> ListChoice() const = 0;
-    /** Whether the HTML view holds changes the person made by hand. */
-    virtual bool HtmlEditedByHand() const = 0;
     /**
      * The walk begins: the toolbar's highlight goes, the dog walks from where it stands to
      * `stage`, and the window holds its drawing until FinishWalk.

@@ -2,6 +2,8 @@
 #include "page/webpage.h"
 #include "styles/stylelist.h"
 
+#include "support/commandrun.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -13,12 +15,7 @@ using B = QByteArray;
 
 namespace {
 
-struct Run
-{
-    int Status = -1;
-    B Out;
-    B Err;
-};
+using Run = CommandRun;
 
 } // namespace
 
@@ -54,22 +51,8 @@ private:
 
 Run TestCommandLine::Pavlet(const QStringList &args)
 {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(PAVLET_EXECUTABLE),
-                  QStringList{QStringLiteral("--data-dir"), Path(QStringLiteral("data")), QStringLiteral("--settings"),
-                              Path(QStringLiteral("settings.ini"))}
-                      + args);
-    Run run;
-    if (!process.waitForFinished(60000))
-        return run;
-    run.Status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.Out = process.readAllStandardOutput();
-    run.Err = process.readAllStandardError();
-    return run;
+    return RunCommand(QStringLiteral(PAVLET_EXECUTABLE), Path(QStringLiteral("data")), Path(QStringLiteral("settings.ini")),
+                      args);
 }
 
 void TestCommandLine::WriteBytes(const QString &name, const B &bytes)

@@ -4,6 +4,7 @@
 #include "servers/serverlist.h"
 #include "base/pavletreg.h"
 #include "styles/stylelist.h"
+#include "support/commandrun.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -22,12 +23,7 @@ const B kPage = "<HTML>\r\n<BODY>\r\n<IMG SRC=\"graphics/Dog.GIF\">\r\n<IMG SRC=
 const B kDog = B("GIF89a\r\n\x00\x01\x02", 11) + B(5000, '\xfe');
 const B kTile = B("\xff\xd8\xff\xe0 tile\n", 10) + B(2000, '\n');
 
-struct Run
-{
-    int Status = -1;
-    B Out;
-    B Err;
-};
+using Run = CommandRun;
 
 QStringList RemoteFiles(const QString &folder)
 {
@@ -75,20 +71,7 @@ private:
 
 Run TestUploadCommand::Pavlet(const QStringList &args)
 {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(u"DISPLAY"_s);
-    env.remove(u"QT_QPA_PLATFORM"_s);
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(PAVLET_EXECUTABLE),
-                  QStringList{u"--data-dir"_s, Path(u"data"_s), u"--settings"_s, Path(u"settings.ini"_s)} + args);
-    Run run;
-    if (!process.waitForFinished(90000))
-        return run;
-    run.Status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.Out = process.readAllStandardOutput();
-    run.Err = process.readAllStandardError();
-    return run;
+    return RunCommand(QStringLiteral(PAVLET_EXECUTABLE), Path(u"data"_s), Path(u"settings.ini"_s), args);
 }
 
 void TestUploadCommand::WriteBytes(const QString &name, const B &bytes)

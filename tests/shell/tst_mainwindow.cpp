@@ -13,6 +13,7 @@
 #include "base/settings.h"
 #include "base/soundplayer.h"
 #include "shell/toolbar.h"
+#include "support/commandrun.h"
 #include "support/scriptedprompter.h"
 
 #include "documents/pageexport.h"
@@ -932,17 +933,10 @@ void TestMainWindow::textReadsTheSameOnEveryPath()
         QVERIFY(page.startsWith("<HTML>\r\n<HEAD>\r\n<TITLE>Club</TITLE>\r\n<META NAME=\"Generator\""));
 
     // The command line makes the same page of the document as it was before the window saved it.
-    QProcess pavlet;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    pavlet.setProcessEnvironment(env);
-    pavlet.start(QStringLiteral(PAVLET_EXECUTABLE),
-                 {QStringLiteral("--data-dir"), m_dir->filePath(QStringLiteral("data")), QStringLiteral("--settings"),
-                  m_dir->filePath(QStringLiteral("cli.ini")), QStringLiteral("--export-html"), copy});
-    QVERIFY(pavlet.waitForFinished(60000));
-    QCOMPARE(pavlet.exitCode(), 0);
-    QCOMPARE(pavlet.readAllStandardOutput(), page);
+    const CommandRun run = RunCommand(QStringLiteral(PAVLET_EXECUTABLE), m_dir->filePath(QStringLiteral("data")),
+                                      m_dir->filePath(QStringLiteral("cli.ini")), {QStringLiteral("--export-html"), copy});
+    QCOMPARE(run.Status, 0);
+    QCOMPARE(run.Out, page);
 
     // What the window saved reads back to the same letters, now as UTF-8.
     WebPage saved;

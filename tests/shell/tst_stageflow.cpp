@@ -45,7 +45,6 @@ public:
 
     // The stage side.
     std::optional<PageFileEntry> ListChoice() const override { return Choice; }
-    bool HtmlEditedByHand() const override { return HandEdited; }
     void StartWalk(WorkStage stage) override { Walks.append(stage); }
     void HoldDrawing(bool) override {}
     bool HandOffToEditor() override { return false; }
