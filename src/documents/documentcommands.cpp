@@ -6,6 +6,7 @@
 #include "thumbnail.h"
 #include "html/htmlgenerator.h"
 #include "servers/uploadsession.h"
+#include "page/pagehistory.h"
 #include "page/webpage.h"
 #include "base/datafolder.h"
 #include "base/paths.h"
@@ -73,6 +74,12 @@ void DocumentCommands::SetCurrentFile(const QString &path)
     m_view.ShowCaption(Caption());
 }
 
+void DocumentCommands::HistoryStartsAfresh()
+{
+    if (m_history)
+        m_history->Reset();
+}
+
 void DocumentCommands::ClearPage()
 {
     m_page.ShowLogo = true;
@@ -102,6 +109,7 @@ void DocumentCommands::DoTemplate(const QString &path, bool isDocument)
                 // not become the current file.
                 m_page.Loading = false;
                 m_view.PageReplaced();
+                HistoryStartsAfresh();
                 m_prompter.Message(MessageKind::Error,
                                    QStringLiteral("\"%1\" cannot be opened. %2").arg(FileNameOf(path), result.Message),
                                    MessageButtons::Ok);
@@ -122,6 +130,7 @@ void DocumentCommands::DoTemplate(const QString &path, bool isDocument)
     if (m_page.Count() > 0)
         m_page.SetCurrentBlock(0);
     m_view.PageReplaced();
+    HistoryStartsAfresh();
     if (!m_view.TemplateOpening())
         m_view.EnterBuild();
     m_page.Loading = false;
@@ -148,6 +157,7 @@ void DocumentCommands::New()
     ClearPage();
     m_page.Loading = false;
     m_view.PageReplaced();
+    HistoryStartsAfresh();
     m_view.EnterBuild();
 }
 
@@ -248,6 +258,8 @@ bool DocumentCommands::SaveBuilder(const QString &path)
         return false;
     }
     m_page.Modified = false;
+    if (m_history)
+        m_history->MarkSaved();
     SetCurrentFile(path);
     CollectReferencedFiles();
     m_view.UploadFilesChanged();

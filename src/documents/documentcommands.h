@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 
+class PageHistory;
 class Prompter;
 class WebPage;
 
@@ -70,6 +71,9 @@ class DocumentCommands
 {
 public:
     DocumentCommands(WebPage &page, const StyleList &styles, Prompter &prompter, DocumentView &view);
+
+    /** The page's undo history: started afresh when a page is opened, told when it is saved. */
+    void SetHistory(PageHistory *history) { m_history = history; }
 
     QString CurrentFile() const { return m_currentFile; }
     /** The window's caption: the program's title, " - ", and the file's name or "Untitled". */
@@ -141,11 +145,14 @@ private:
                               const QString &extension);
     void ShowSaveAdvice();
     void SetCurrentFile(const QString &path);
+    /** Another page stands now: its history starts here. */
+    void HistoryStartsAfresh();
 
     WebPage &m_page;
     const StyleList &m_styles;
     Prompter &m_prompter;
     DocumentView &m_view;
+    PageHistory *m_history = nullptr;
     QString m_currentFile;
     ReferencedFileList m_referenced;
 };

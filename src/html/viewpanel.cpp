@@ -1,6 +1,7 @@
 #include "viewpanel.h"
 
 #include "base/previewfile.h"
+#include "page/pagehistory.h"
 #include "page/webpage.h"
 #include "render/htmlviewer.h"
 #include "base/datafolder.h"
@@ -36,6 +37,10 @@ QByteArray ToPageText(const QString &shown)
     bytes.replace('\n', "\r\n");
     return DeclareUtf8(bytes);
 }
+
+// Typing into the title, or into the HTML view, is one step while it lasts.
+constexpr int kTitleTyping = -1;
+constexpr int kHtmlTyping = -2;
 
 } // namespace
 
@@ -150,6 +155,12 @@ void TViewPanel::SetGeneratedHtml(const QByteArray &html)
     m_htmlEdited = false;
 }
 
+void TViewPanel::SetHandEditedHtml(const QByteArray &html)
+{
+    SetHtmlText(html);
+    m_htmlEdited = true;
+}
+
 void TViewPanel::ShowRover()
 {
     m_refreshingPreview = true;
@@ -194,24 +205,25 @@ void TViewPanel::pagePreviewChange(int index)
 
 void TViewPanel::memHTMLChange()
 {
-    if (m_htmlViewQuiet || m_undoingHtmlEdit || m_htmlEdited || !m_prompter)
+    if (m_htmlViewQuiet || m_undoingHtmlEdit || !m_prompter)
         return;
-    // With the alert switched off, every edit is a kept one.
-    if (IsSwitchedOff(Settings::ShowHTMLWarning)) {
-        m_htmlEdited = true;
-        return;
+    // The first edit is questioned, unless the alert was switched off; after it, every
+    // edit is a kept one.
+    if (!m_htmlEdited && !IsSwitchedOff(Settings::ShowHTMLWarning)) {
+        const AlertReply reply = m_prompter->HtmlChangeAlert();
+        if (reply.DontShowAgain)
+            WriteSetting(Settings::ShowHTMLWarning, "No");
+        if (reply.Reply != Answer::Yes) {
+            // Refused: the text goes back to what it was before this one change.
+            m_undoingHtmlEdit = true;
+            m_memHTML->undo();
+            m_undoingHtmlEdit = false;
+            return;
+        }
     }
-    const AlertReply reply = m_prompter->HtmlChangeAlert();
-    if (reply.DontShowAgain)
-        WriteSetting(Settings::ShowHTMLWarning, "No");
-    if (reply.Reply == Answer::Yes) {
-        m_htmlEdited = true;
-        return;
-    }
-    // Refused: the text goes back to what it was before this one change.
-    m_undoingHtmlEdit = true;
-    m_memHTML->undo();
-    m_undoingHtmlEdit = false;
+    m_htmlEdited = true;
+    if (m_history)
+        m_history->Record(StepKind::Html, WebBlockKind::None, std::nullopt, kHtmlTyping);
 }
 
 void TViewPanel::SetTitleText(const QByteArray &title)
@@ -229,6 +241,8 @@ void TViewPanel::txtTitleChange(const QString &text)
     m_page->SetTitle(title);
     // The preview is not refreshed: the title is not shown in it.
     SetHtmlText(ReplaceTitle(HtmlText(), title));
+    if (m_history)
+        m_history->Record(StepKind::Title, WebBlockKind::None, std::nullopt, kTitleTyping);
 }
 
 void TViewPanel::ShowStyles()
@@ -287,6 +301,8 @@ void TViewPanel::lstStylesClick()
     AddBodyDef();
     if (m_page)
         m_page->Modified = true;
+    if (m_history)
+        m_history->Record(StepKind::Style);
     m_lstStyles->setEnabled(true);
     m_lstStyles->setFocus();
 }

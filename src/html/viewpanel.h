@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QWidget>
 
+class PageHistory;
 class Prompter;
 class QLabel;
 class QLineEdit;
@@ -29,6 +30,8 @@ public:
 
     /** The page, the styles and the person the panel works with; all outlive the panel. */
     void SetContext(WebPage *page, const StyleList *styles, Prompter *prompter);
+    /** Where the title, the style and hand edits are recorded as steps of the page. */
+    void SetHistory(PageHistory *history) { m_history = history; }
 
     /** The HTML view's text, with CR LF line ends. */
     QByteArray HtmlText() const;
@@ -39,6 +42,8 @@ public:
     void SetHtmlText(const QByteArray &html);
     /** Replaces the HTML view's text with generated text, or empties it: hand edits are gone. */
     void SetGeneratedHtml(const QByteArray &html);
+    /** Puts back text the person once edited by hand: it counts as hand edits again. */
+    void SetHandEditedHtml(const QByteArray &html);
     /**
      * Refreshes the preview: the selected style ("[None]" when none is) goes into the BODY
      * tag, the text is written to the preview file and the viewer shows it as it stands.
@@ -96,6 +101,7 @@ private:
     WebPage *m_page = nullptr;
     const StyleList *m_styles = nullptr;
     Prompter *m_prompter = nullptr;
+    PageHistory *m_history = nullptr;
 
     QTabWidget *m_pagePreview;
     QWidget *m_tabWebView;

@@ -1,5 +1,7 @@
 #include "blockpanels.h"
 
+#include "page/pagehistory.h"
+
 #include "page/pictureimport.h"
 #include "page/webpage.h"
 #include "base/datafolder.h"
@@ -308,8 +310,19 @@ void TBlockPanels::FieldChanged(const Binding &binding)
         value = ParagraphToBlock(memo);
     else
         value = ToBlock(ControlText(binding.control));
-    if (m_page->SetField(binding.field, value))
+    if (m_page->SetField(binding.field, value)) {
+        // Typing into a text box is one step while it lasts; each list choice is one.
+        const bool typed = !qobject_cast<QComboBox *>(binding.control);
+        RecordEdit(int(StepKind::Edit), binding.kind,
+                   typed ? (m_page->CurrentBlock() + 1) * 32 + int(binding.field) : 0);
         Q_EMIT BlockEdited();
+    }
+}
+
+void TBlockPanels::RecordEdit(int step, WebBlockKind kind, int typingKey)
+{
+    if (m_history)
+        m_history->Record(StepKind(step), kind, std::nullopt, typingKey);
 }
 
 void TBlockPanels::AlignClicked(WebBlockKind kind, int which, bool down)
@@ -321,16 +334,20 @@ void TBlockPanels::AlignClicked(WebBlockKind kind, int which, bool down)
                 panel.align[size_t(other)]->setChecked(false);
     if (m_filling || !EditedBlock(kind))
         return;
-    if (m_page->SetAlign(BlockAlign(which + 1), down))
+    if (m_page->SetAlign(BlockAlign(which + 1), down)) {
+        RecordEdit(int(StepKind::Align), kind);
         Q_EMIT BlockEdited();
+    }
 }
 
 void TBlockPanels::ReturnClicked(WebBlockKind kind, bool down)
 {
     if (m_filling || !EditedBlock(kind))
         return;
-    if (m_page->SetReturn(down))
+    if (m_page->SetReturn(down)) {
+        RecordEdit(int(StepKind::Return), kind);
         Q_EMIT BlockEdited();
+    }
 }
 
 QWidget *TBlockPanels::NewPanel(WebBlockKind kind, const QString &name, int whatsThis)
@@ -702,11 +719,16 @@ void TBlockPanels::BrowsePicture(Prompter &prompter)
     QApplication::restoreOverrideCursor();
     if (!picture.Done)
         return;
-    // Through the boxes, whose change handlers put the values into the block.
+    // Through the boxes, whose change handlers put the values into the block: one step
+    // for the name and the size together.
     const std::pair<const char *, QString> fields[] = {
         {"txtImgFileName", picture.FileName}, {"txtImgHeight", picture.Height}, {"txtImgWidth", picture.Width}};
+    if (m_history)
+        m_history->BeginGroup();
     for (const auto &[name, text] : fields) {
         if (auto *box = findChild<QLineEdit *>(QLatin1String(name)))
             box->setText(text);
     }
+    if (m_history)
+        m_history->EndGroup(StepKind::Picture, WebBlockKind::Image);
 }

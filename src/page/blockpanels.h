@@ -10,6 +10,7 @@
 class Prompter;
 #include <vector>
 
+class PageHistory;
 class QLabel;
 class QToolButton;
 class WebPage;
@@ -35,6 +36,8 @@ public:
     /** The page whose current block the panels edit; null edits nothing. */
     void SetPage(WebPage *page);
     WebPage *Page() const { return m_page; }
+    /** Where the panels record each edit as a step of the page; none records nothing. */
+    void SetHistory(PageHistory *history) { m_history = history; }
 
     /**
      * Hides every panel and shows the one of `kind` (0..5), or the blank panel for any
@@ -112,7 +115,11 @@ private:
     void SelectListEntry(const Binding &binding, const QByteArray &stored);
     void SetTabOrder(const std::vector<QWidget *> &order);
 
+    /** Records an edit of the current block, of `kind`, as a step. */
+    void RecordEdit(int step, WebBlockKind kind, int typingKey = 0);
+
     WebPage *m_page = nullptr;
+    PageHistory *m_history = nullptr;
     std::array<Panel, WebBlockKindCount> m_panels{};
     QWidget *m_blank = nullptr;
     std::vector<Binding> m_bindings;

@@ -49,6 +49,43 @@ void StackController::Play(const QString &sound)
         m_hooks.PlaySound(sound);
 }
 
+StackView StackController::View() const
+{
+    return {m_page ? m_page->CurrentBlock() : -1, m_first};
+}
+
+void StackController::Restore(const StackView &view)
+{
+    m_timUp = m_timDown = false;
+    m_blockDrag = false;
+    const int count = BlockCount();
+    m_slotCount = std::min(VisibleSlots, count);
+    m_first = std::clamp(view.First, 0, std::max(count - m_slotCount, 0));
+    m_highlighted = -1;
+    if (m_page && m_page->IsValidIndex(view.Current)) {
+        if (view.Current < m_first)
+            m_first = view.Current;
+        else if (view.Current >= m_first + m_slotCount)
+            m_first = view.Current - m_slotCount + 1;
+        SyncScrollBar();
+        if (m_hooks.BlockAdded)
+            m_hooks.BlockAdded();
+        HighLightBlock(view.Current - m_first, false);
+        return;
+    }
+    SyncScrollBar();
+    if (m_page)
+        m_page->SetCurrentBlock(-1);
+    if (m_hooks.ShowBlank)
+        m_hooks.ShowBlank();
+}
+
+void StackController::Report(StackChange change, WebBlockKind kind, const StackView &before)
+{
+    if (m_hooks.Changed)
+        m_hooks.Changed(change, kind, before);
+}
+
 void StackController::PageReplaced()
 {
     m_timUp = m_timDown = false;
@@ -166,6 +203,7 @@ void StackController::SlideTick()
 
 void StackController::AddBlockFromBrick()
 {
+    const StackView before = View();
     m_timUp = m_timDown = false;
     const int row = (m_brickPos[size_t(m_brick)].y() - 1) / SlotPitch;
     const auto kind = static_cast<WebBlockKind>(m_brick);
@@ -198,6 +236,7 @@ void StackController::AddBlockFromBrick()
         m_hooks.BlockAdded();
     SyncScrollBar();
     SlideHome();
+    Report(StackChange::Add, kind, before);
 }
 
 // ---- Stack pictures -------------------------------------------------------------------
@@ -263,6 +302,7 @@ void StackController::SlotReleased()
 
 void StackController::ArrayDrop()
 {
+    const StackView before = View();
     m_timUp = m_timDown = false;
     int row = (m_dragPos.y() - 1) / SlotPitch;
     if (row == ShredderRow && m_dragPos.x() < StackZoneEdge) {
@@ -274,9 +314,11 @@ void StackController::ArrayDrop()
     const int target = BlockIndex(row);
     if (target != m_dragBlock) {
         // The offset stays: slot i shows block first + i before and after.
+        const WebBlockKind kind = m_page->Block(m_dragBlock).Kind();
         m_page->MoveBlock(m_dragBlock, target);
         HighLightBlock(row);
         m_page->Modified = true;
+        Report(StackChange::Move, kind, before);
     }
 }
 
@@ -284,6 +326,9 @@ void StackController::ShredWebBlock(int block)
 {
     if (!m_page || !m_page->IsValidIndex(block))
         return;
+    // The block goes as the selected one: that is what an undo brings back.
+    const StackView before{block, m_first};
+    const WebBlockKind kind = m_page->Block(block).Kind();
     m_page->RemoveBlock(block); // no block is current now
     // A block gone is a change to the page like any other: the save question must ask.
     m_page->Modified = true;
@@ -298,11 +343,12 @@ void StackController::ShredWebBlock(int block)
         m_highlighted = -1;
         if (m_hooks.ShowBlank)
             m_hooks.ShowBlank();
-        return;
+    } else {
+        // The block that followed the shredded one, or the new last block.
+        const int next = std::min(block, count - 1);
+        HighLightBlock(std::clamp(next - m_first, 0, m_slotCount - 1));
     }
-    // The block that followed the shredded one, or the new last block.
-    const int next = std::min(block, count - 1);
-    HighLightBlock(std::clamp(next - m_first, 0, m_slotCount - 1));
+    Report(StackChange::Shred, kind, before);
 }
 
 void StackController::StartShredder()
@@ -415,6 +461,7 @@ void StackController::AddBlockBelowCurrent(WebBlockKind kind)
 {
     if (!m_page || m_brickDrag || m_blockDrag || kind == WebBlockKind::None)
         return;
+    const StackView before = View();
     const int current = m_page->CurrentBlock();
     const int block = current >= 0 ? current + 1 : m_page->Count();
     m_page->InsertBlock(block, NewBlock(kind));
@@ -424,6 +471,7 @@ void StackController::AddBlockBelowCurrent(WebBlockKind kind)
     if (m_hooks.BlockAdded)
         m_hooks.BlockAdded();
     Reveal(block);
+    Report(StackChange::Add, kind, before);
 }
 
 void StackController::MoveCurrentBlock(int step)
@@ -434,9 +482,12 @@ void StackController::MoveCurrentBlock(int step)
     const int target = current + step;
     if (current < 0 || !m_page->IsValidIndex(target))
         return;
+    const StackView before = View();
+    const WebBlockKind kind = m_page->Block(current).Kind();
     m_page->MoveBlock(current, target);
     Play(kClick2);
     Reveal(target);
+    Report(StackChange::Move, kind, before);
 }
 
 void StackController::ShredCurrentBlock()

@@ -10,6 +10,18 @@
 
 class WebPage;
 
+/** Which block is selected and which block the stack's top slot shows. */
+struct StackView
+{
+    int Current = -1;
+    int First = 0;
+
+    friend bool operator==(const StackView &, const StackView &) = default;
+};
+
+/** What a person did to the stack of blocks. */
+enum class StackChange { Add, Move, Shred };
+
 /**
  * The arithmetic of the block stack on the Build stage, without a widget: where the six
  * bricks and the dragged picture stand, which block each of the (at most eight) stack
@@ -60,6 +72,11 @@ public:
         std::function<void()> ShowBlank;
         /** The first block came into the stack: the blinking hint stops and stays shown. */
         std::function<void()> BlockAdded;
+        /**
+         * A block of `kind` was added, moved or shredded; `before` is what the stack showed
+         * just before. Called once the stack shows the change.
+         */
+        std::function<void(StackChange change, WebBlockKind kind, const StackView &before)> Changed;
     };
 
     explicit StackController(WebPage *page = nullptr);
@@ -112,6 +129,15 @@ public:
     bool ShredderTimerOn() const { return m_timShredder; }
 
     // ---- The page as a whole ------------------------------------------------------------
+
+    /** The selected block and the scroll offset. */
+    StackView View() const;
+    /**
+     * The page's blocks were put back as they stood at some earlier moment: the stack shows
+     * them from `view.First` (or as near as the blocks allow, keeping the selected block in
+     * sight) and selects `view.Current`, without moving the focus.
+     */
+    void Restore(const StackView &view);
 
     /**
      * After the page was opened, made new or cleared: shows its first eight blocks,
@@ -184,6 +210,7 @@ private:
     void SyncScrollBar();
     void StartShredder();
     void Play(const QString &sound);
+    void Report(StackChange change, WebBlockKind kind, const StackView &before);
     int BlockCount() const;
 
     WebPage *m_page = nullptr;

@@ -173,6 +173,12 @@ void TStackWidget::PageReplaced()
     Sync();
 }
 
+void TStackWidget::ShowView(const StackView &view)
+{
+    m_stack.Restore(view);
+    Sync();
+}
+
 void TStackWidget::CreateShortcuts()
 {
     auto add = [this](const QKeySequence &key, auto action) {

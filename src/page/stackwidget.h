@@ -33,6 +33,8 @@ public:
 
     /** The page was opened, made new or cleared: the stack shows it afresh. */
     void PageReplaced();
+    /** The page's blocks were put back as they once stood: the stack shows them as `view` says. */
+    void ShowView(const StackView &view);
 
     // The pictures, for whoever needs to look at them.
     QLabel *Brick(int kind) const { return m_bricks[size_t(kind)]; }

@@ -4,6 +4,7 @@
 #include "base/stringtable.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -24,8 +25,9 @@ QAction *Add(QMenu *menu, const char *name, const QString &caption, const std::f
 
 } // namespace
 
-QAction *CreateMainMenus(QMenuBar *bar, const MainMenuCommands &commands)
+MainMenuItems CreateMainMenus(QMenuBar *bar, const MainMenuCommands &commands)
 {
+    MainMenuItems items;
     QMenu *menFile = bar->addMenu(Text(5061));
     menFile->setObjectName(QStringLiteral("menFile"));
     Add(menFile, "mnuFileNew", Text(5062), commands.New);
@@ -33,7 +35,7 @@ QAction *CreateMainMenus(QMenuBar *bar, const MainMenuCommands &commands)
     Add(menFile, "menFileSave", Text(5064), commands.Save);
     Add(menFile, "menFileSaveAs", Text(5065), commands.SaveAs);
     Add(menFile, "menFileMake", Text(5066), commands.MakeTemplate);
-    QAction *externalPreview = Add(menFile, "ExternalPreview1", Text(5067), commands.ExternalPreview);
+    items.ExternalPreview = Add(menFile, "ExternalPreview1", Text(5067), commands.ExternalPreview);
     QAction *sounds = menFile->addAction(QStringLiteral("Sounds"));
     sounds->setObjectName(QStringLiteral("Sounds"));
     sounds->setCheckable(true);
@@ -48,10 +50,35 @@ QAction *CreateMainMenus(QMenuBar *bar, const MainMenuCommands &commands)
         WriteSetting(Settings::PlaySounds, "Yes");
     sounds->setChecked(soundsOn);
 
+    // Text boxes keep Ctrl+Z for their own undo while they have the focus; elsewhere it
+    // takes back the page's last step.
+    QMenu *menEdit = bar->addMenu(QStringLiteral("&Edit"));
+    menEdit->setObjectName(QStringLiteral("menEdit"));
+    items.Undo = Add(menEdit, "menEditUndo", QString(), commands.Undo);
+    items.Undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    items.Undo->setWhatsThis(QStringLiteral("Takes back the last change to your page: a block added, moved or "
+                                            "shredded, a text typed, a style chosen. Undo again to go further back."));
+    items.Redo = Add(menEdit, "menEditRedo", QString(), commands.Redo);
+    items.Redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    items.Redo->setWhatsThis(QStringLiteral("Does again the change you last took back with Undo."));
+    NameUndoItems(items, QString(), QString());
+
     QMenu *mnuHelp = bar->addMenu(Text(5069));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     Add(mnuHelp, "mnuHelpTopics", Text(5070), commands.HelpTopics);
     mnuHelp->addSeparator();
     Add(mnuHelp, "menHelpAbout", Text(5072), commands.About);
-    return externalPreview;
+    return items;
+}
+
+void NameUndoItems(const MainMenuItems &items, const QString &undoStep, const QString &redoStep)
+{
+    const auto name = [](QAction *item, const QString &verb, const QString &step) {
+        if (!item)
+            return;
+        item->setText(step.isEmpty() ? verb : verb + u' ' + step);
+        item->setEnabled(!step.isEmpty());
+    };
+    name(items.Undo, QStringLiteral("&Undo"), undoStep);
+    name(items.Redo, QStringLiteral("&Redo"), redoStep);
 }

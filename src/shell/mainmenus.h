@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 class QAction;
@@ -8,12 +10,23 @@ class QMenuBar;
 /** What the main window's menu items do. */
 struct MainMenuCommands
 {
-    std::function<void()> New, Open, Save, SaveAs, MakeTemplate, ExternalPreview, Exit, HelpTopics, About;
+    std::function<void()> New, Open, Save, SaveAs, MakeTemplate, ExternalPreview, Exit, Undo, Redo, HelpTopics,
+        About;
+};
+
+/** The menu items the window changes as it goes. */
+struct MainMenuItems
+{
+    QAction *ExternalPreview = nullptr; // enabled by stage
+    QAction *Undo = nullptr;            // named after the step they take back or do again
+    QAction *Redo = nullptr;
 };
 
 /**
- * Puts the File and Help menus on the bar. File > Sounds switches the sounds on and off in
- * the settings by itself; they are on unless they were switched off. Returns File >
- * External Preview, which the window enables by stage.
+ * Puts the File, Edit and Help menus on the bar. File > Sounds switches the sounds on and
+ * off in the settings by itself; they are on unless they were switched off.
  */
-QAction *CreateMainMenus(QMenuBar *bar, const MainMenuCommands &commands);
+MainMenuItems CreateMainMenus(QMenuBar *bar, const MainMenuCommands &commands);
+
+/** Names Edit > Undo and Redo after the steps they would take (empty: nothing to take). */
+void NameUndoItems(const MainMenuItems &items, const QString &undoStep, const QString &redoStep);

@@ -14,6 +14,7 @@
 #include "mainmenus.h"
 #include "page/blockpanels.h"
 #include "page/buildpanel.h"
+#include "page/pagehistory.h"
 #include "page/stackwidget.h"
 #include "pagecommands.h"
 #include "base/paths.h"
@@ -58,6 +59,7 @@ TfrmMain::TfrmMain(Prompter *prompter, bool editorPresent, QWidget *parent)
     : QMainWindow(parent)
     , m_ownPrompter(prompter ? nullptr : std::make_unique<QtPrompter>(this))
     , m_prompter(prompter ? prompter : m_ownPrompter.get())
+    , m_history(std::make_unique<PageHistory>(m_page))
     , m_editorPresent(editorPresent)
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -65,6 +67,7 @@ TfrmMain::TfrmMain(Prompter *prompter, bool editorPresent, QWidget *parent)
     if (m_editorPresent)
         m_editorPlugin = std::make_unique<EditorPlugin>();
     m_documents = std::make_unique<DocumentCommands>(m_page, m_styles, *m_prompter, static_cast<DocumentView &>(*this));
+    m_documents->SetHistory(m_history.get());
     m_flow = std::make_unique<StageFlow>(m_page, *m_documents, *m_prompter, static_cast<StageView &>(*this),
                                          m_editorPresent);
     FormCreate();
@@ -179,6 +182,7 @@ void TfrmMain::FormCreate()
     m_servers = LoadServerList();
 
     m_page.ClearPage();
+    ConnectHistory();
     m_picToolbar->ShowHighlight(WorkStage::Choose);
     m_flow->Enter(WorkStage::Choose);
 }
@@ -196,13 +200,83 @@ void TfrmMain::CreateMenus()
         m_pageCommands->ExternalPreview(CurrentStage() == WorkStage::Choose || CurrentStage() == WorkStage::Build);
     };
     commands.Exit = [this] { close(); };
+    commands.Undo = [this] { Undo(); };
+    commands.Redo = [this] { Redo(); };
     commands.HelpTopics = [this] { m_help->ShowContents(); };
     commands.About = [this] {
         QCoreApplication::processEvents();
         TfrmAbout frmAbout(this);
         frmAbout.exec();
     };
-    m_externalPreview = CreateMainMenus(menuBar(), commands);
+    m_menus = CreateMainMenus(menuBar(), commands);
+}
+
+void TfrmMain::ConnectHistory()
+{
+    PageHistory::Hooks &hooks = m_history->Callbacks();
+    hooks.StackShown = [this] { return m_stackWidget->Controller().View(); };
+    hooks.HandHtml = [this] { return m_pnlView->HtmlEdited() ? m_pnlView->HtmlText() : QByteArray(); };
+    hooks.StyleName = [this](int entry) { return StyleEntryName(m_styles, entry); };
+    hooks.StyleEntry = [this](const QByteArray &name) {
+        for (int entry = 0; entry <= int(m_styles.size()); ++entry) {
+            if (StyleEntryName(m_styles, entry) == name)
+                return entry;
+        }
+        return -1;
+    };
+    hooks.Show = [this](const QByteArray &handHtml, const StackView &view) { ShowPageState(handHtml, view); };
+    connect(m_history.get(), &PageHistory::Changed, this,
+            [this] { NameUndoItems(m_menus, m_history->UndoText(), m_history->RedoText()); });
+
+    m_stackWidget->Controller().Callbacks().Changed = [this](StackChange change, WebBlockKind kind,
+                                                              const StackView &before) {
+        static constexpr StepKind steps[] = {StepKind::Add, StepKind::Move, StepKind::Shred};
+        m_history->Record(steps[int(change)], kind, before);
+    };
+    m_blockPanels->SetHistory(m_history.get());
+    m_pnlView->SetHistory(m_history.get());
+    m_pageCommands->SetHistory(m_history.get());
+    // Leaving a text box ends its typing step.
+    connect(qApp, &QApplication::focusChanged, m_history.get(), [this] { m_history->BreakTyping(); });
+    m_history->Reset();
+}
+
+bool TfrmMain::UndoAllowed() const
+{
+    const StackController &stack = m_stackWidget->Controller();
+    return !m_flow->Changing() && !stack.BrickDrag() && !stack.BlockDrag() && !stack.Holding();
+}
+
+bool TfrmMain::Undo()
+{
+    return UndoAllowed() && m_history->Undo();
+}
+
+bool TfrmMain::Redo()
+{
+    return UndoAllowed() && m_history->Redo();
+}
+
+void TfrmMain::ShowPageState(const QByteArray &handHtml, const StackView &view)
+{
+    m_stackWidget->ShowView(view);
+    m_pnlView->SetTitleText(m_page.Title);
+    m_pnlView->SelectStyle(m_page.StyleIndex);
+    m_pnlSend->SetLogo(m_page.ShowLogo);
+    // On Choose and Build the HTML view is empty: View makes the page afresh when it shows.
+    if (HtmlViewText().isEmpty())
+        return;
+    if (handHtml.isEmpty())
+        SetHtmlViewText(ExportPageHtml(m_page, m_styles));
+    else
+        m_pnlView->SetHandEditedHtml(handHtml);
+    m_pnlView->ShowRover();
+    if (CurrentStage() == WorkStage::Send || CurrentStage() == WorkStage::Sent) {
+        // The page file is what the upload sends: it follows the page shown.
+        m_documents->SaveFromHTML();
+        m_documents->CollectReferencedFiles();
+        UploadFilesChanged();
+    }
 }
 
 std::optional<PageFileEntry> TfrmMain::ListChoice() const
@@ -250,13 +324,14 @@ void TfrmMain::ShowStage(WorkStage stage, WorkStage from)
     m_pnlLower->ShowViewPicture("Max_Dis");
     m_pnlLower->SetViewHint(QString());
     m_pnlSend->StopFlashing();
-    m_externalPreview->setEnabled(stage != WorkStage::Choose);
+    m_menus.ExternalPreview->setEnabled(stage != WorkStage::Choose);
     switch (stage) {
     case WorkStage::Choose:
         m_pnlChoose->ShowPlaceholder(LoadBitmapResource(QStringLiteral("Preview")));
         FilesChanged();
         m_stages->setCurrentWidget(m_pnlChoose);
         SetHtmlViewText({});
+        m_history->DropHandHtml();
         break;
     case WorkStage::Build:
         if (from == WorkStage::Choose && m_pnlChoose->SelectedEntry())
@@ -265,6 +340,7 @@ void TfrmMain::ShowStage(WorkStage stage, WorkStage from)
             setWindowTitle(m_documents->Caption());
         m_stages->setCurrentWidget(m_pnlBuild);
         SetHtmlViewText({});
+        m_history->DropHandHtml();
         break;
     case WorkStage::View:
         m_pnlLower->ShowViewPicture("Max_Up");
@@ -412,6 +488,7 @@ void TfrmMain::imgViewClick()
         QMainWindow::layout()->setSizeConstraint(QLayout::SetFixedSize);
         showNormal();
         menFile->setEnabled(true);
+        findChild<QMenu *>(QStringLiteral("menEdit"))->setEnabled(true);
         m_pnlView->ReturnViewer();
         m_pnlLower->ShowViewPicture("Max_Up");
     } else {
@@ -422,6 +499,7 @@ void TfrmMain::imgViewClick()
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         showMaximized();
         menFile->setEnabled(false);
+        findChild<QMenu *>(QStringLiteral("menEdit"))->setEnabled(false);
         m_pnlView->MoveViewerOnto(m_pnlMain, FullWindowViewerRect());
         m_pnlLower->ShowViewPicture("Min_Up");
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "documents/documentcommands.h"
+#include "mainmenus.h"
+#include "page/stackcontroller.h"
 #include "page/webpage.h"
 #include "servers/serverinfo.h"
 #include "stageflow.h"
@@ -11,6 +13,7 @@
 #include <memory>
 
 class EditorPlugin;
+class PageHistory;
 class QAction;
 class QLabel;
 class QStackedWidget;
@@ -57,6 +60,11 @@ public:
     int AskForSave() { return m_documents->AskForSave(); }
 
     WebPage &Page() { return m_page; }
+    /** The page's undo history, which Edit > Undo and Redo walk. */
+    PageHistory &History() { return *m_history; }
+    /** Edit > Undo and Redo: false when there was nothing to take, or a drag is under way. */
+    bool Undo();
+    bool Redo();
     const StyleList &Styles() const { return m_styles; }
     const ServerList &Servers() const { return m_servers; }
     DocumentCommands &Documents() { return *m_documents; }
@@ -110,6 +118,12 @@ private:
 
     void FormCreate();
     void CreateMenus();
+    /** Ties the page's history to the panels that change the page and show it. */
+    void ConnectHistory();
+    /** After an undo or redo: the stack, the panels and, where it holds the page, the HTML view. */
+    void ShowPageState(const QByteArray &handHtml, const StackView &view);
+    /** Whether a step may be taken back now: not while a block is carried or a stage changes. */
+    bool UndoAllowed() const;
     void imgViewClick();
     /** Where the viewer goes in the full-window preview: all of the window above the bottom bar. */
     QRect FullWindowViewerRect() const;
@@ -117,6 +131,7 @@ private:
     std::unique_ptr<Prompter> m_ownPrompter;
     Prompter *m_prompter;
     WebPage m_page;
+    std::unique_ptr<PageHistory> m_history;
     StyleList m_styles;
     ServerList m_servers;
     std::unique_ptr<DocumentCommands> m_documents;
@@ -139,7 +154,7 @@ private:
     TLowerPanel *m_pnlLower = nullptr;
     TPageCommands *m_pageCommands = nullptr;
     TSendStage *m_sendStage = nullptr;
-    QAction *m_externalPreview = nullptr;
+    MainMenuItems m_menus;
     THelpViewer *m_help = nullptr;
     TWhatsThis *m_whatsThis = nullptr;
 };

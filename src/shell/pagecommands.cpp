@@ -9,6 +9,7 @@
 #include "base/previewfile.h"
 #include "html/viewpanel.h"
 #include "html/webaddress.h"
+#include "page/pagehistory.h"
 #include "page/webpage.h"
 #include "base/pagetext.h"
 #include "base/paths.h"
@@ -81,6 +82,9 @@ void TPageCommands::EditStyles()
     if (!m_view->SelectStyleByName(remembered))
         m_view->SelectStyle(0);
     m_view->AddBodyDef();
+    // The list is no part of the page: what it changed in the page is no step to undo.
+    if (m_history)
+        m_history->Absorb();
 }
 
 void TPageCommands::SwitchLogo(bool on)
@@ -89,6 +93,8 @@ void TPageCommands::SwitchLogo(bool on)
     // Set quietly: this is no edit of the person's that the HTML view should question, and
     // hand edits in the text stay.
     m_view->SetHtmlText(SwitchPageLogo(m_view->HtmlText(), on));
+    if (m_history)
+        m_history->Record(StepKind::Logo);
     m_documents.SaveFromHTML();
     m_documents.CollectReferencedFiles();
     Q_EMIT UploadFilesChanged();

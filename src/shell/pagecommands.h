@@ -5,6 +5,7 @@
 #include <QObject>
 
 class DocumentCommands;
+class PageHistory;
 class Prompter;
 class TExecFile;
 class THelpViewer;
@@ -24,6 +25,9 @@ class TPageCommands : public QObject
 public:
     TPageCommands(WebPage &page, StyleList &styles, DocumentCommands &documents, TViewPanel *view,
                   Prompter &prompter, THelpViewer *help, QWidget *window);
+
+    /** Where the logo box and the style list's edits are recorded. */
+    void SetHistory(PageHistory *history) { m_history = history; }
 
     /** The launcher of the browser: a page file is no program, so its associated program opens it. */
     TExecFile &Browser() const { return *m_browser; }
@@ -54,4 +58,5 @@ private:
     THelpViewer *m_help;
     QWidget *m_window;
     TExecFile *m_browser;
+    PageHistory *m_history = nullptr;
 };
