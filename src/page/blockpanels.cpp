@@ -274,8 +274,12 @@ void TBlockPanels::SelectListEntry(const Binding &binding, const QByteArray &sto
     m_filling = true;
     list->setCurrentIndex(found >= 0 ? found : 0);
     m_filling = false;
-    if (found < 0)
+    if (found < 0) {
+        // The block takes the list's first entry: a repair in passing, not a step of the person's.
+        m_repairing = true;
         FieldChanged(binding);
+        m_repairing = false;
+    }
 }
 
 bool TBlockPanels::eventFilter(QObject *watched, QEvent *event)
@@ -321,7 +325,9 @@ void TBlockPanels::FieldChanged(const Binding &binding)
 
 void TBlockPanels::RecordEdit(int step, WebBlockKind kind, int typingKey)
 {
-    if (m_history)
+    if (m_history && m_repairing)
+        m_history->Absorb();
+    else if (m_history)
         m_history->Record(StepKind(step), kind, std::nullopt, typingKey);
 }
 

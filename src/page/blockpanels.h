@@ -125,4 +125,5 @@ private:
     std::vector<Binding> m_bindings;
     int m_shownKind = -1;
     bool m_filling = false; // controls being filled from a block: their changes are not edits
+    bool m_repairing = false; // a stored value no list holds is being replaced
 };

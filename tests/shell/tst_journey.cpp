@@ -17,6 +17,7 @@
 #include "html/viewpanel.h"
 #include "page/blockpanels.h"
 #include "page/buildpanel.h"
+#include "page/pagehistory.h"
 #include "page/stackwidget.h"
 #include "page/webpage.h"
 #include "servers/sendpanel.h"
@@ -28,6 +29,7 @@
 #include "base/stringtable.h"
 #include "styles/stylelist.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -66,12 +68,14 @@ enum class Act {
     Rename,
     Delete,
     Close,       // the window closed; the program is started again
+    Undo,        // Edit > Undo
+    Redo,        // Edit > Redo
     Count
 };
 
 const char *const kActNames[] = {"Stage", "AddBlock", "MoveBlock", "ShredBlock", "SelectBlock", "Type", "Title",
                                  "Style", "HandEdit", "Logo", "Save", "SaveAs", "New", "Open", "OpenEntry",
-                                 "LeaveChoose", "MakeTemplate", "Rename", "Delete", "Close"};
+                                 "LeaveChoose", "MakeTemplate", "Rename", "Delete", "Close", "Undo", "Redo"};
 static_assert(std::size(kActNames) == size_t(Act::Count));
 
 // How a save or open chooser ends.
@@ -107,6 +111,7 @@ QList<Step> DrawSteps(quint32 seed, int count)
         {Act::Type, 12},   {Act::Title, 4},     {Act::Style, 4},     {Act::HandEdit, 5},   {Act::Logo, 2},
         {Act::Save, 5},    {Act::SaveAs, 4},    {Act::New, 3},       {Act::Open, 3},       {Act::OpenEntry, 3},
         {Act::LeaveChoose, 2}, {Act::MakeTemplate, 2}, {Act::Rename, 2}, {Act::Delete, 2}, {Act::Close, 2},
+        {Act::Undo, 8},    {Act::Redo, 4},
     };
     int total = 0;
     for (const auto &[act, weight] : weights)
@@ -328,6 +333,16 @@ private:
         return PageFileEntry{QFileInfo(path).completeBaseName(), path, path.endsWith(QStringLiteral(".pve"))};
     }
 
+    // Edit > Undo or Redo, as the menu offers it.
+    bool EditMenu(const char *item)
+    {
+        QAction *action = W().findChild<QAction *>(QLatin1String(item));
+        if (!action || !action->isEnabled())
+            return false;
+        action->trigger();
+        return true;
+    }
+
     bool Shortcut(const QKeySequence &keys)
     {
         if (W().CurrentStage() != WorkStage::Build)
@@ -446,9 +461,34 @@ private:
                 StartProgram();
             }
             break;
+        case Act::Undo:
+            m_undoBroken = UndoRoundTrip();
+            break;
+        case Act::Redo:
+            EditMenu("menEditRedo");
+            break;
         case Act::Count:
             break;
         }
+    }
+
+    // An undo and a redo after it leave the page as it was, and so does the undo again.
+    std::optional<QString> UndoRoundTrip()
+    {
+        const B before = Content(W().Page(), W().Styles());
+        const bool modifiedBefore = W().Page().Modified;
+        if (!EditMenu("menEditUndo"))
+            return std::nullopt;
+        const B undone = Content(W().Page(), W().Styles());
+        const bool modifiedUndone = W().Page().Modified;
+        if (!EditMenu("menEditRedo"))
+            return QStringLiteral("a step taken back cannot be done again");
+        if (Content(W().Page(), W().Styles()) != before || W().Page().Modified != modifiedBefore)
+            return QStringLiteral("undo and redo did not bring the page back");
+        EditMenu("menEditUndo");
+        if (Content(W().Page(), W().Styles()) != undone || W().Page().Modified != modifiedUndone)
+            return QStringLiteral("the second undo took back something else");
+        return std::nullopt;
     }
 
     static bool IsEdit(Act act)
@@ -478,7 +518,13 @@ private:
         const bool handEditsBefore = W().ViewPanel()->HtmlEdited() && W().ViewPanel()->HtmlText().contains(kHandMark);
         const WorkStage stageBefore = W().CurrentStage();
 
+        m_undoBroken.reset();
         Do(step);
+        if (m_undoBroken)
+            return m_undoBroken;
+        // Every change is a step: the history knows the page as it stands.
+        if (!W().History().MatchesPage())
+            return QStringLiteral("the page changed without a step of its history");
 
         const B after = Content(W().Page(), W().Styles());
         const QString saveQuestion = QString::fromLocal8Bit(LoadStr(Str::SaveQuestion));
@@ -492,9 +538,11 @@ private:
 
         // 1. Edits mark the page; nothing typed is lost unless the person said No or it was
         //    saved first.
+        //    An undo may bring back the page as saved: promise 2 holds it to that.
         if (IsEdit(step.What)) {
             if (after != before && !W().Page().Modified)
                 return QStringLiteral("the page changed but is not marked modified");
+        } else if (step.What == Act::Undo || step.What == Act::Redo) {
         } else if (after != before || step.What == Act::Close) {
             const bool replaced = after != before || W().Documents().CurrentFile() != fileBefore;
             const bool saidNo = m_person.Asked(saveQuestion, Answer::No);
@@ -529,9 +577,10 @@ private:
         }
 
         // 4. Hand edits go only when the person agreed to lose them, answered No to saving,
-        //    or they were saved into the page file first.
+        //    or they were saved into the page file first, or took them back.
         const bool handEditsAfter = W().ViewPanel()->HtmlText().contains(kHandMark);
-        if (handEditsBefore && !handEditsAfter) {
+        const bool tookBack = step.What == Act::Undo || step.What == Act::Redo;
+        if (handEditsBefore && !handEditsAfter && !tookBack) {
             bool kept = m_person.Asked(QString::fromLocal8Bit(LoadStr(Str::LoseHtmlChanges)), Answer::Yes)
                         || m_person.Asked(QString::fromLocal8Bit(LoadStr(Str::LoseHtmlChangesGoOn)), Answer::Yes)
                         || m_person.Asked(saveQuestion, Answer::No);
@@ -542,10 +591,16 @@ private:
             if (!kept)
                 return QStringLiteral("hand edits in the HTML view vanished without a question");
         }
+        // 5. On Send the page file is the page shown: the upload sends what an undo left.
+        const bool changesOnSend = step.What == Act::Undo || step.What == Act::Redo || step.What == Act::Logo;
+        if (changesOnSend && W().CurrentStage() == WorkStage::Send && !file.isEmpty() && QFileInfo::exists(file)
+            && ReadBytes(W().Documents().PageFile()) != W().Documents().PageHtml())
+            return QStringLiteral("the page file on Send is not the page shown");
         return std::nullopt;
     }
 
     QList<Step> m_steps;
+    std::optional<QString> m_undoBroken;
     QTemporaryDir m_dir;
     JourneyPrompter m_person;
     std::unique_ptr<TfrmMain> m_window;
