@@ -165,7 +165,10 @@ void PageHistory::Reset()
 
 void PageHistory::MarkSaved()
 {
+    // What was saved is the page as it stands, whether or not each change was a step.
     m_saved = Snapshot();
+    if (!m_saved->SameAs(*m_state, m_htmlRound))
+        m_state = m_saved;
     m_page.Modified = false;
 }
 
