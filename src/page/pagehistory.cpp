@@ -238,63 +238,37 @@ void PageHistory::Apply(const std::shared_ptr<const PageState> &state, const Sta
     m_applying = false;
 }
 
-bool PageHistory::Undo()
+bool PageHistory::Walk(bool back)
 {
     if (m_applying)
         return false;
-    bool undone = false;
-    while (!undone && m_stack.canUndo()) {
-        PageStep *step = StepAt(m_stack.index() - 1);
+    bool walked = false;
+    while (!walked && (back ? m_stack.canUndo() : m_stack.canRedo())) {
+        PageStep *step = StepAt(back ? m_stack.index() - 1 : m_stack.index());
         if (Stale(*step)) {
             // Its hand edits are gone: the stack drops it as it passes.
-            m_state = step->Before();
+            m_state = back ? step->Before() : step->After();
             step->setObsolete(true);
         } else {
-            undone = true;
+            walked = true;
         }
-        m_stack.undo();
+        if (back)
+            m_stack.undo();
+        else
+            m_stack.redo();
     }
     ++m_typing;
     Q_EMIT Changed();
-    return undone;
+    return walked;
 }
 
-bool PageHistory::Redo()
+QString PageHistory::NextText(bool back) const
 {
-    if (m_applying)
-        return false;
-    bool redone = false;
-    while (!redone && m_stack.canRedo()) {
-        PageStep *step = StepAt(m_stack.index());
-        if (Stale(*step)) {
-            m_state = step->After();
-            step->setObsolete(true);
-        } else {
-            redone = true;
-        }
-        m_stack.redo();
-    }
-    ++m_typing;
-    Q_EMIT Changed();
-    return redone;
-}
-
-QString PageHistory::UndoText() const
-{
-    for (int index = m_stack.index() - 1; index >= 0; --index) {
-        const PageStep *step = StepAt(index);
-        if (!Stale(*step))
-            return step->text();
-    }
-    return {};
-}
-
-QString PageHistory::RedoText() const
-{
-    for (int index = m_stack.index(); index < m_stack.count(); ++index) {
-        const PageStep *step = StepAt(index);
-        if (!Stale(*step))
-            return step->text();
+    const int step = back ? -1 : 1;
+    for (int index = back ? m_stack.index() - 1 : m_stack.index(); index >= 0 && index < m_stack.count();
+         index += step) {
+        if (!Stale(*StepAt(index)))
+            return StepAt(index)->text();
     }
     return {};
 }

@@ -134,15 +134,15 @@ public:
     void DropHandHtml();
 
     /** Takes back the last step; false when there was none. */
-    bool Undo();
+    bool Undo() { return Walk(true); }
     /** Does again the step last taken back; false when there was none. */
-    bool Redo();
+    bool Redo() { return Walk(false); }
     bool CanUndo() const { return !UndoText().isEmpty(); }
     bool CanRedo() const { return !RedoText().isEmpty(); }
     /** The name of the step Undo would take back, or empty. */
-    QString UndoText() const;
+    QString UndoText() const { return NextText(true); }
     /** The name of the step Redo would do again, or empty. */
-    QString RedoText() const;
+    QString RedoText() const { return NextText(false); }
     /** An undo or redo is putting the page back: changes now are no steps of the person's. */
     bool Applying() const { return m_applying; }
     /** Whether the page is as the history's last step left it (every change was recorded). */
@@ -159,6 +159,9 @@ private:
     std::shared_ptr<const PageState> Snapshot() const;
     void Apply(const std::shared_ptr<const PageState> &state, const StackView &view);
     bool Stale(const PageStep &step) const;
+    /** One step back (undo) or forward (redo), passing over steps whose hand edits are gone. */
+    bool Walk(bool back);
+    QString NextText(bool back) const;
     PageStep *StepAt(int index) const;
 
     WebPage &m_page;

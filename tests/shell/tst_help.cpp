@@ -22,6 +22,7 @@
 #include "styles/stylelist.h"
 #include "styles/stylewiz.h"
 #include "support/scriptedprompter.h"
+#include "support/windowfixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -123,12 +124,7 @@ void TestHelp::initTestCase()
 void TestHelp::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    DataFolder::Set(m_dir->filePath(u"data"_s));
-    TPavletReg::SetStoreFile(m_dir->filePath(u"settings.ini"_s));
-    TPavletReg().OpenProductKey(QString(), true);
-    WriteSetting(Settings::SaveInfo, "No");
-    QDir().mkpath(DataFolder::TemplateFolder());
-    QDir().mkpath(DataFolder::SaveFolder());
+    UseOwnDataFolder(*m_dir);
     m_person = std::make_unique<ScriptedPrompter>();
     m_frmMain = std::make_unique<TfrmMain>(m_person.get());
     m_frmMain->show();

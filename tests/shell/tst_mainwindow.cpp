@@ -15,6 +15,7 @@
 #include "shell/toolbar.h"
 #include "support/commandrun.h"
 #include "support/scriptedprompter.h"
+#include "support/windowfixture.h"
 
 #include "documents/pageexport.h"
 
@@ -127,12 +128,7 @@ void TestMainWindow::initTestCase()
 void TestMainWindow::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    DataFolder::Set(m_dir->filePath(QStringLiteral("data")));
-    TPavletReg::SetStoreFile(m_dir->filePath(QStringLiteral("settings.ini")));
-    TPavletReg().OpenProductKey(QString(), true);
-    WriteSetting(Settings::SaveInfo, "No");
-    QDir().mkpath(DataFolder::TemplateFolder());
-    QDir().mkpath(DataFolder::SaveFolder());
+    UseOwnDataFolder(*m_dir);
     m_person = std::make_unique<ScriptedPrompter>();
     m_frmMain = std::make_unique<TfrmMain>(m_person.get());
     m_frmMain->show();

@@ -19,6 +19,7 @@
 #include "base/stringtable.h"
 #include "shell/mainwindow.h"
 #include "support/scriptedprompter.h"
+#include "support/windowfixture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -159,13 +160,8 @@ void TestUndo::initTestCase()
 void TestUndo::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    DataFolder::Set(m_dir->filePath(u"data"_s));
-    TPavletReg::SetStoreFile(m_dir->filePath(u"settings.ini"_s));
-    TPavletReg().OpenProductKey(QString(), true);
-    WriteSetting(Settings::SaveInfo, "No");
+    UseOwnDataFolder(*m_dir);
     WriteSetting(Settings::PlaySounds, "No");
-    QDir().mkpath(DataFolder::TemplateFolder());
-    QDir().mkpath(DataFolder::SaveFolder());
     m_person = std::make_unique<ScriptedPrompter>();
     m_frmMain = std::make_unique<TfrmMain>(m_person.get());
     m_frmMain->show();
