@@ -17,6 +17,7 @@
 #include "base/pavletreg.h"
 #include "base/settings.h"
 #include "base/stringtable.h"
+#include "shell/helpbook.h"
 #include "shell/mainwindow.h"
 #include "support/scriptedprompter.h"
 #include "support/windowfixture.h"
@@ -109,6 +110,7 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();
+    void editMenuBetweenFileAndHelp();
     void changeUndoneAndRedone_data();
     void changeUndoneAndRedone();
     void typingIsOneStepUntilLeftOrPaused();
@@ -291,6 +293,22 @@ void TestUndo::Make(Change change)
         W().SendPanel()->chkLogo()->click();
         break;
     }
+}
+
+void TestUndo::editMenuBetweenFileAndHelp()
+{
+    QStringList menus;
+    for (QAction *entry : W().menuBar()->actions())
+        menus.append(entry->menu()->objectName());
+    QCOMPARE(menus, (QStringList{u"menFile"_s, u"menEdit"_s, u"mnuHelp"_s}));
+    QCOMPARE(Item("menEditUndo")->shortcuts(), QList<QKeySequence>{QKeySequence(u"Ctrl+Z"_s)});
+    QCOMPARE(Item("menEditRedo")->shortcuts(),
+             (QList<QKeySequence>{QKeySequence(u"Ctrl+Shift+Z"_s), QKeySequence(u"Ctrl+Y"_s)}));
+    for (const char *item : {"menEditUndo", "menEditRedo"})
+        QVERIFY(!Item(item)->whatsThis().isEmpty());
+    // Its help topic, found as a person would look for it.
+    const QList<const HelpTopic *> found = HelpBook::Program().Search(u"undo"_s);
+    QVERIFY(std::any_of(found.cbegin(), found.cend(), [](const HelpTopic *topic) { return topic->Id == u"undo"_s; }));
 }
 
 void TestUndo::changeUndoneAndRedone_data()
