@@ -15,6 +15,7 @@
 #include "base/animation.h"
 #include "base/datafolder.h"
 #include "base/pavletreg.h"
+#include "base/resources.h"
 #include "base/settings.h"
 #include "base/stringtable.h"
 #include "shell/helpbook.h"
@@ -26,6 +27,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -114,6 +116,7 @@ private Q_SLOTS:
     void changeUndoneAndRedone_data();
     void changeUndoneAndRedone();
     void typingIsOneStepUntilLeftOrPaused();
+    void pictureChosenIsOneStep();
     void undoBackToTheSavedPageAsksNothing();
     void undoSelectsItsBlockOnBuild();
     void ctrlZInAFieldIsTheFieldsOwn();
@@ -421,6 +424,29 @@ void TestUndo::typingIsOneStepUntilLeftOrPaused()
     QCOMPARE(Page().Block(0).As<HeadingBlock>()->Text, B("Family News"));
     QCOMPARE(heading->text(), u"Family News"_s);
     QVERIFY(!Page().Modified);
+}
+
+void TestUndo::pictureChosenIsOneStep()
+{
+    OpenTenBlocks();
+    Select(3);
+    const QString picture = m_dir->filePath(u"Rose.gif"_s);
+    QFile file(picture);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(LoadLogoButtonGif());
+    file.close();
+    m_person->AnswerFile(picture);
+    W().BlockPanels()->BrowsePicture(*m_person);
+    const ImageBlock chosen = *Page().Block(3).As<ImageBlock>();
+    QVERIFY(chosen.FileName != "dog.gif");
+    QCOMPARE(W().History().UndoText(), u"Choose Picture"_s);
+    QVERIFY(W().Undo());
+    const ImageBlock &back = *Page().Block(3).As<ImageBlock>();
+    QCOMPARE(back.FileName + ' ' + back.Height + ' ' + back.Width, B("dog.gif 10 20"));
+    QCOMPARE(Control<QLineEdit>("txtImgFileName")->text(), u"dog.gif"_s);
+    QVERIFY(!W().History().CanUndo());
+    QVERIFY(W().Redo());
+    QVERIFY(*Page().Block(3).As<ImageBlock>() == chosen);
 }
 
 void TestUndo::undoBackToTheSavedPageAsksNothing()
