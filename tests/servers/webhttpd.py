@@ -1,0 +1,63 @@
+#!/usr/bin/python3
+"""The web side of a test server: serves a folder over HTTP on 127.0.0.1 and a free port,
+as a web host publishes the folder its FTP server writes to. Prints "PORT n" once it listens
+and stops when its standard input closes.
+
+  --root DIR    the folder it publishes
+  --banner      puts a host's banner after the BODY tag and a script before </BODY> of
+                every HTML page, as free hosts do
+"""
+import argparse
+import functools
+import http.server
+import re
+import sys
+import threading
+
+BANNER = b'<div class="host-banner">Hosted free by Example Hosting</div>\n'
+SCRIPT = b'<script src="/host-stats.js"></script>\n'
+
+
+class Handler(http.server.SimpleHTTPRequestHandler):
+    banner = False
+
+    def log_message(self, format, *args):
+        sys.stderr.write(format % args + "\n")
+
+    def send_head(self):
+        if not self.banner or not self.path.lower().endswith((".html", ".htm", "/")):
+            return super().send_head()
+        path = self.translate_path(self.path)
+        if path.endswith("/"):
+            path += "index.html"
+        try:
+            with open(path, "rb") as page:
+                body = page.read()
+        except OSError:
+            return super().send_head()
+        body = re.sub(rb"(<body[^>]*>)", lambda m: m.group(1) + b"\n" + BANNER, body, count=1, flags=re.I)
+        body = re.sub(rb"(</body>)", lambda m: SCRIPT + m.group(1), body, count=1, flags=re.I)
+        self.send_response(200)
+        self.send_header("Content-Type", "text/html")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        import io
+        return io.BytesIO(body)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--root", required=True)
+    parser.add_argument("--banner", action="store_true")
+    options = parser.parse_args()
+    Handler.banner = options.banner
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
+                                             functools.partial(Handler, directory=options.root))
+    print("PORT %d" % server.server_address[1], flush=True)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    sys.stdin.read()
+    server.shutdown()
+
+
+if __name__ == "__main__":
+    main()
