@@ -140,5 +140,9 @@ int RunUploadCommand(const QString &document, const QString &serverDescription, 
     session.Run();
     for (const QString &skipped : session.Skipped())
         Say(QStringLiteral("Not sent, it lies outside the page's folder: ") + skipped);
-    return session.UploadSucceeded() ? 0 : 1;
+    if (!session.UploadSucceeded())
+        return 1;
+    // Uploaded, but the web address shows another page or none: the person must look.
+    const std::optional<LiveCheck> check = session.AddressCheck();
+    return check && check->Result != LiveCheck::Outcome::Live ? 2 : 0;
 }

@@ -1,5 +1,6 @@
 #include "connectiontest.h"
 
+#include "livecheck.h"
 #include "serverlist.h"
 #include "uploadsession.h"
 
@@ -45,6 +46,11 @@ QString ConnectionTest::Words(Outcome outcome)
         return QStringLiteral("You may not write in that folder");
     case Outcome::NotRemoved:
         return QStringLiteral("The test file could not be removed from the server");
+    case Outcome::NotPublished:
+        return QStringLiteral("The test file was written, but the web address does not show it. The folder on the "
+                              "server may not be the one your web host publishes");
+    case Outcome::AddressUnreachable:
+        return QStringLiteral("The test file was written, but the web address could not be reached");
     case Outcome::Cancelled:
         return QStringLiteral("The test was cancelled");
     }
@@ -65,13 +71,16 @@ ConnectionTest::Outcome ConnectionTest::Fail(Outcome outcome)
 void ConnectionTest::Cancel()
 {
     m_cancelled = true;
+    m_checkAbort = true;
     m_ftp.Abort();
 }
 
 ConnectionTest::Outcome ConnectionTest::Run()
 {
     m_cancelled = false;
+    m_checkAbort = false;
     m_detail.clear();
+    m_testAddress.clear();
     const QString problem = ServerFieldProblem(m_server);
     if (!problem.isEmpty()) {
         m_detail = problem;
@@ -136,6 +145,14 @@ ConnectionTest::Outcome ConnectionTest::Run()
         if (size != kTestContent.size() && writeFailure.isEmpty())
             writeFailure = QStringLiteral("The server kept %1 of the %2 bytes sent.").arg(size).arg(kTestContent.size());
     }
+    // The web shows the server's folder at its address: the test file must be there.
+    std::optional<LiveCheck> check;
+    if (written && size == kTestContent.size() && !m_server.URL.isEmpty() && !m_server.NoAddressCheck && !m_cancelled) {
+        m_testAddress = m_server.URL + (m_server.URL.endsWith('/') ? "" : "/") + m_testFile;
+        Q_EMIT Step(QStringLiteral("Looking for it at %1...").arg(QString::fromUtf8(m_testAddress)));
+        check = CheckPageIsLiveWaiting(m_testAddress, kTestContent, {m_ftp.ConnectTimeout, m_ftp.StallTimeout},
+                                       m_checkAbort);
+    }
     // Taken away whatever happened above, a Cancel included: the test leaves nothing behind.
     bool removed = true;
     if (written || m_ftp.ErrorCode != 0) {
@@ -158,6 +175,11 @@ ConnectionTest::Outcome ConnectionTest::Run()
     if (!removed) {
         m_detail = removeFailure;
         return Fail(Outcome::NotRemoved);
+    }
+    if (check && check->Result != LiveCheck::Outcome::Live) {
+        m_detail = QString::fromUtf8(m_testAddress) + QStringLiteral(": ") + check->Detail;
+        return Fail(check->Result == LiveCheck::Outcome::Different ? Outcome::NotPublished
+                                                                   : Outcome::AddressUnreachable);
     }
     m_outcome = Outcome::Works;
     Q_EMIT Step(Words(Outcome::Works) + u'.');

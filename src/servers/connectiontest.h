@@ -3,6 +3,8 @@
 #include "ftpclient.h"
 #include "serverinfo.h"
 
+#include <atomic>
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -13,8 +15,9 @@ class Prompter;
  * A trial run against a server with its details as they stand, before it is used: connect
  * (with the certificate or host-key question where it arises), log in, enter the directory
  * (making it where the server is set to make folders), write a small file, read its size
- * back and delete it. Each step is reported as it goes; the outcome is said in a
- * beginner's words, with the server's own reply beside it. Nothing is left on the server.
+ * back, fetch it from the server's web address (unless the server is set not to be checked)
+ * and delete it. Each step is reported as it goes; the outcome is said in a beginner's
+ * words, with the server's own reply beside it. Nothing is left on the server.
  */
 class ConnectionTest : public QObject
 {
@@ -31,6 +34,8 @@ public:
         NoFolder,     // the directory cannot be entered
         CannotWrite,  // the test file could not be written, or not whole
         NotRemoved,   // the test file could not be deleted again
+        NotPublished, // the web address shows no test file: the folder is not the one the web shows
+        AddressUnreachable, // the web address did not answer
         Cancelled,
     };
 
@@ -48,6 +53,8 @@ public:
     QString Detail() const { return m_detail; }
     /** The name the test file had on the server. */
     QByteArray TestFileName() const { return m_testFile; }
+    /** Where the test file was fetched from the web; empty when it was not. */
+    QByteArray TestFileAddress() const { return m_testAddress; }
     FtpClient &Ftp() { return m_ftp; }
 
 Q_SIGNALS:
@@ -64,4 +71,6 @@ private:
     Outcome m_outcome = Outcome::Cancelled;
     QString m_detail;
     QByteArray m_testFile;
+    QByteArray m_testAddress;
+    std::atomic_bool m_checkAbort = false;
 };

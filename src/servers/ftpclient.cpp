@@ -627,24 +627,41 @@ qint64 FtpClient::RemoteSize(const QByteArray &name)
     return result.Code == 0 ? result.Size : -1;
 }
 
-void FtpClient::DeleteFile(const QByteArray &name)
+QByteArray FtpClient::SftpPath(const QByteArray &name) const
+{
+    QByteArray path = (m_absolute ? "/" : "") + (m_dirs.isEmpty() ? name : m_dirs.join('/') + '/' + name);
+    return '"' + path.replace('"', "\\\"") + '"';
+}
+
+void FtpClient::FileCommand(const QList<QByteArray> &names, const QList<QByteArray> &commands)
 {
     if (!Busy())
         m_abort->store(false);
-    if (HasControlCharacter(name)) {
-        Finish(Refused(QStringLiteral("file name")));
-        return;
+    for (const QByteArray &name : names) {
+        if (HasControlCharacter(name)) {
+            Finish(Refused(QStringLiteral("file name")));
+            return;
+        }
     }
     Request request;
     request.What = Request::Check;
     request.Url = DirectoryUrl(m_dirs, m_absolute);
-    if (Protocol == "sftp") {
-        QByteArray path = (m_absolute ? "/" : "") + (m_dirs.isEmpty() ? name : m_dirs.join('/') + '/' + name);
-        request.PostQuote = {"rm \"" + path.replace('"', "\\\"") + '"'};
-    } else {
-        request.PostQuote = {"DELE " + name};
-    }
+    request.PostQuote = commands;
     Finish(Run(request));
+}
+
+void FtpClient::DeleteFile(const QByteArray &name)
+{
+    const QByteArray command = Protocol == "sftp" ? QByteArray("rm " + SftpPath(name)) : QByteArray("DELE " + name);
+    FileCommand({name}, {command});
+}
+
+void FtpClient::RenameFile(const QByteArray &from, const QByteArray &to)
+{
+    if (Protocol == "sftp")
+        FileCommand({from, to}, {QByteArray("rename " + SftpPath(from) + ' ' + SftpPath(to))});
+    else
+        FileCommand({from, to}, {QByteArray("RNFR " + from), QByteArray("RNTO " + to)});
 }
 
 QHash<QByteArray, qint64> ParseListing(const QByteArray &listing)

@@ -94,6 +94,12 @@ public:
     /** Deletes `name` in the current remote directory. */
     void DeleteFile(const QByteArray &name);
     /**
+     * Renames `from` to `to` in the current remote directory (RNFR and RNTO; SFTP's rename).
+     * Over an existing `to` it replaces that file where the server allows it: FTP servers
+     * mostly do, SFTP servers of the OpenSSH kind refuse.
+     */
+    void RenameFile(const QByteArray &from, const QByteArray &to);
+    /**
      * The files of `folder` (below the current remote directory; empty for itself) with
      * their sizes, from one listing: MLSD where the server offers it, else LIST. False in
      * `ok` when neither could be read.
@@ -126,6 +132,10 @@ private:
     Result Run(const Request &request);
     void Finish(const Result &result);
     QByteArray BaseUrl(bool absolute) const;
+    /** `name` in the current remote directory as an SFTP command names it, quoted. */
+    QByteArray SftpPath(const QByteArray &name) const;
+    /** Runs FTP or SFTP `commands` in the current remote directory, after checking `names`. */
+    void FileCommand(const QList<QByteArray> &names, const QList<QByteArray> &commands);
     QByteArray DirectoryUrl(const QList<QByteArray> &dirs, bool absolute) const;
     /** The address of `name` in the current remote directory. */
     QByteArray FileUrl(const QByteArray &name) const;

@@ -1,6 +1,8 @@
 #include "livecheck.h"
 
+#include <QEventLoop>
 #include <QList>
+#include <QThread>
 
 #include <curl/curl.h>
 
@@ -19,6 +21,11 @@ size_t Collect(char *data, size_t size, size_t count, void *target)
         return 0; // ends the transfer
     body->append(data, bytes);
     return size * count;
+}
+
+int Progress(void *abort, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return abort && static_cast<const std::atomic_bool *>(abort)->load() ? 1 : 0;
 }
 
 } // namespace
@@ -42,7 +49,8 @@ bool ShowsPage(const QByteArray &text, const QByteArray &sent, QByteArray *first
     return true;
 }
 
-LiveCheck CheckPageIsLive(const QByteArray &address, const QByteArray &sent, const LiveCheckLimits &limits)
+LiveCheck CheckPageIsLive(const QByteArray &address, const QByteArray &sent, const LiveCheckLimits &limits,
+                          const std::atomic_bool *abort)
 {
     LiveCheck check;
     check.Address = address;
@@ -74,6 +82,9 @@ LiveCheck CheckPageIsLive(const QByteArray &address, const QByteArray &sent, con
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Collect);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &body);
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, error);
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &Progress);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, const_cast<std::atomic_bool *>(abort));
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
     const CURLcode code = curl_easy_perform(handle);
     curl_slist_free_all(headers);
 
@@ -85,7 +96,8 @@ LiveCheck CheckPageIsLive(const QByteArray &address, const QByteArray &sent, con
         check.Address = effective;
     if (code != CURLE_OK) {
         check.Result = LiveCheck::Outcome::Unreachable;
-        check.Detail = QString::fromUtf8(error[0] ? error : curl_easy_strerror(code));
+        check.Detail = code == CURLE_ABORTED_BY_CALLBACK ? QStringLiteral("cancelled")
+                                                          : QString::fromUtf8(error[0] ? error : curl_easy_strerror(code));
         return check;
     }
     if (status >= 400) {
@@ -100,6 +112,20 @@ LiveCheck CheckPageIsLive(const QByteArray &address, const QByteArray &sent, con
     }
     check.Result = LiveCheck::Outcome::Different;
     check.Detail = QStringLiteral("its page lacks the line \"%1\"").arg(QString::fromUtf8(missing.left(120)));
+    return check;
+}
+
+LiveCheck CheckPageIsLiveWaiting(const QByteArray &address, const QByteArray &sent, const LiveCheckLimits &limits,
+                                 const std::atomic_bool &abort)
+{
+    LiveCheck check;
+    QEventLoop loop;
+    std::unique_ptr<QThread> thread(
+        QThread::create([&] { check = CheckPageIsLive(address, sent, limits, &abort); }));
+    QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    thread->start();
+    loop.exec();
+    thread->wait();
     return check;
 }
 

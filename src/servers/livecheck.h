@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
+
 /** What the web showed at a page's address after an upload. */
 struct LiveCheck
 {
@@ -35,9 +37,15 @@ bool ShowsPage(const QByteArray &text, const QByteArray &sent, QByteArray *first
 /**
  * Fetches `address` over HTTP or HTTPS, following redirects and checking certificates as
  * browsers do, and tells whether it shows `sent`. A status of 400 or more is a different
- * page whatever its body.
+ * page whatever its body. `abort`, when set, ends the fetch within moments (unreachable,
+ * "cancelled").
  */
-LiveCheck CheckPageIsLive(const QByteArray &address, const QByteArray &sent, const LiveCheckLimits &limits = {});
+LiveCheck CheckPageIsLive(const QByteArray &address, const QByteArray &sent, const LiveCheckLimits &limits = {},
+                          const std::atomic_bool *abort = nullptr);
+
+/** The same on a thread of its own: the caller waits in a local event loop, so windows keep working. */
+LiveCheck CheckPageIsLiveWaiting(const QByteArray &address, const QByteArray &sent, const LiveCheckLimits &limits,
+                                 const std::atomic_bool &abort);
 
 /** The line the upload window and the command line show for a check. */
 QString LiveCheckLine(const LiveCheck &check, const QByteArray &address);

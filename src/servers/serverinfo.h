@@ -20,6 +20,7 @@ struct ServerInfo
     QByteArray ExtendedD;
     QByteArray ExtendedE;
     QByteArray Protocol; // "ftp", "ftps" or "sftp"; servers stored without it are plain FTP
+    bool NoAddressCheck = false; // the page is not fetched from URL after an upload
 
     friend bool operator==(const ServerInfo &, const ServerInfo &) = default;
 };

@@ -74,6 +74,8 @@ ServerList LoadServerList()
         server.URL = reg.ReadString(QStringLiteral("URL"));
         server.ISP = reg.ReadString(QStringLiteral("ISP"));
         server.FlatDir = reg.ValueExists(QStringLiteral("FlatDir")) && reg.ReadInteger(QStringLiteral("FlatDir")) != 0;
+        server.NoAddressCheck = reg.ValueExists(QStringLiteral("NoAddressCheck"))
+                                && reg.ReadInteger(QStringLiteral("NoAddressCheck")) != 0;
         for (const Spare &spare : kSpares)
             server.*spare.Field = reg.ReadString(QLatin1String(spare.Name));
         list.append(std::move(server));
@@ -112,6 +114,8 @@ bool SaveServerList(const ServerList &list)
         ok &= reg.WriteString(key + QStringLiteral("URL"), server.URL);
         ok &= reg.WriteString(key + QStringLiteral("ISP"), server.ISP);
         ok &= reg.WriteInteger(key + QStringLiteral("FlatDir"), server.FlatDir ? 1 : 0);
+        if (server.NoAddressCheck)
+            ok &= reg.WriteInteger(key + QStringLiteral("NoAddressCheck"), 1);
         for (const Spare &spare : kSpares) {
             if (!(server.*spare.Field).isEmpty())
                 ok &= reg.WriteString(key + QLatin1String(spare.Name), server.*spare.Field);

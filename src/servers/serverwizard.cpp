@@ -194,6 +194,17 @@ TfrmServerWizard::TfrmServerWizard(const ServerList &servers, const IspPresetLis
             Current().FlatDir = on;
             m_changed = true;
         });
+        m_chkNoAddressCheck = new QCheckBox(QStringLiteral("Don't check my page's address after uploading"));
+        m_chkNoAddressCheck->setObjectName(QStringLiteral("chkNoAddressCheck"));
+        m_chkNoAddressCheck->setToolTip(QStringLiteral(
+            "After each upload Pavlet Express opens your page's web address to make sure the web shows the page "
+            "you sent. Tick this for a server whose pages cannot be seen from this computer."));
+        connect(m_chkNoAddressCheck, &QCheckBox::toggled, this, [this](bool on) {
+            if (m_loading || Current().NoAddressCheck == on)
+                return;
+            Current().NoAddressCheck = on;
+            m_changed = true;
+        });
         m_lblDir = Label("lblDir", kStandardDir);
         m_lblURL = Label("lblURL", kStandardURL);
         m_grpAdvanced = new QGroupBox(QStringLiteral("Advanced Server Details"));
@@ -204,6 +215,7 @@ TfrmServerWizard::TfrmServerWizard(const ServerList &servers, const IspPresetLis
         group->addWidget(m_lblURL);
         group->addWidget(m_txtURL);
         group->addWidget(m_chkDir);
+        group->addWidget(m_chkNoAddressCheck);
 
         // The protocol stays open to choose for a provider's preset too.
         m_cmbProtocol = new QComboBox;
@@ -482,6 +494,7 @@ void TfrmServerWizard::butAdvancedClick()
     }
     m_loading = true;
     m_cmbProtocol->setCurrentIndex(std::max<qsizetype>(0, Protocols().indexOf(record.Protocol)));
+    m_chkNoAddressCheck->setChecked(record.NoAddressCheck);
     m_loading = false;
     Pages()->setCurrentWidget(m_tab3);
     m_advancedVisited = true;

@@ -78,6 +78,7 @@ private:
     QLineEdit *m_txtURL = nullptr;
     QCheckBox *m_chkDir = nullptr;
     QComboBox *m_cmbProtocol = nullptr;
+    QCheckBox *m_chkNoAddressCheck = nullptr;
     QGroupBox *m_grpAdvanced = nullptr;
     QLabel *m_lblLogin = nullptr;
     QLabel *m_lblPassword = nullptr;

@@ -103,10 +103,12 @@ void TfrmUpload::timInitTimer()
 
 void TfrmUpload::butCancelClick()
 {
-    // Every file is there already; only the goodbye is left, and it ends by itself within
-    // moments. The upload's outcome stands.
-    if (m_running && m_session->TransfersDone())
+    // Every file is there already; only the goodbye and the check of the web address are
+    // left. The check is called off; the upload's outcome stands.
+    if (m_running && m_session->TransfersDone()) {
+        m_session->Cancel();
         return;
+    }
     m_cancelled = true;
     m_succeeded = false;
     m_session->Cancel();

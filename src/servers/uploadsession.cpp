@@ -1,7 +1,10 @@
 #include "uploadsession.h"
 
+#include "magnifier.h"
+
 #include "serverlist.h"
 #include "uploadrecord.h"
+#include "base/paths.h"
 #include "base/prompter.h"
 #include "base/texthelpers.h"
 #include "base/pagetext.h"
@@ -142,9 +145,38 @@ void UploadSession::Run()
         Q_EMIT Finished();
         return;
     }
+    m_addressCheck.reset();
+    m_renameRefused = false;
     if (ConnectToServer() && !m_cancelled)
         m_succeeded = SendFiles() && !m_cancelled;
+    if (m_succeeded)
+        CheckAddress();
     Q_EMIT Finished();
+}
+
+QByteArray UploadSession::PageAddress() const
+{
+    return TMagnifier::YourPageAddress(m_server.URL, FileNameOf(DocumentFile).toLocal8Bit());
+}
+
+void UploadSession::CheckAddress()
+{
+    if (m_server.URL.isEmpty() || m_server.NoAddressCheck || m_sentPage.isEmpty())
+        return;
+    const QByteArray address = PageAddress();
+    Status(QStringLiteral("Checking your page at %1...").arg(QString::fromUtf8(address)));
+    m_checkAbort = false;
+    const LiveCheck check =
+        CheckPageIsLiveWaiting(address, m_sentPage, {m_ftp.ConnectTimeout, m_ftp.StallTimeout}, m_checkAbort);
+    if (m_checkAbort) {
+        Status(QStringLiteral("The check of your page's address was cancelled."));
+        return;
+    }
+    m_addressCheck = check;
+    const QString line = LiveCheckLine(check, address);
+    Status(line);
+    if (check.Result != LiveCheck::Outcome::Live && m_prompter)
+        m_prompter->Message(MessageKind::Warning, line, MessageButtons::Ok);
 }
 
 bool UploadSession::ConnectToServer()
@@ -178,14 +210,14 @@ bool UploadSession::ConnectToServer()
     return true;
 }
 
-bool UploadSession::StoreFile(const QString &local, const QByteArray &remote)
+bool UploadSession::StoreOnce(const QString &local, const QByteArray &name, const QByteArray &shown)
 {
     if (m_cancelled)
         return false;
     m_ftp.ErrorCode = 0;
     m_ftp.ServerReply.clear();
     m_ftp.LocalFile = local;
-    m_ftp.RemoteFile = remote;
+    m_ftp.RemoteFile = name;
     const bool binary = !IsTextFile(local);
     if (m_ftp.Binary != binary)
         m_ftp.Binary = binary;
@@ -194,13 +226,65 @@ bool UploadSession::StoreFile(const QString &local, const QByteArray &remote)
         return !m_cancelled;
     // Which file, why in words, then what the server itself said (or, when it said nothing,
     // what the connection reported).
-    QString line = DecodeText(remote) + QStringLiteral(": ") + FailureWords(m_ftp.ErrorCode) + u'.';
+    QString line = DecodeText(shown) + QStringLiteral(": ") + FailureWords(m_ftp.ErrorCode) + u'.';
     if (!m_ftp.ServerReply.isEmpty())
         line += QStringLiteral(" The server said: ") + m_ftp.ServerReply;
     else if (!m_ftp.ErrorText.isEmpty())
         line += QStringLiteral(" (") + m_ftp.ErrorText + u')';
     m_failed.append(line);
     return false;
+}
+
+bool UploadSession::StoreFile(const QString &local, const QByteArray &remote)
+{
+    if (m_renameRefused)
+        return StoreOnce(local, remote, remote);
+    // Under a name of its own first, then renamed over the old file: a visitor gets the old
+    // file or the new one, never a part.
+    const QByteArray part = remote + PartSuffix;
+    if (!StoreOnce(local, part, remote))
+        return false;
+    m_ftp.ErrorCode = 0;
+    m_ftp.RenameFile(part, remote);
+    if (m_ftp.ErrorCode != 0 && !m_cancelled && m_server.Protocol == "sftp") {
+        // SFTP servers of the OpenSSH kind rename onto no existing file: the old one goes
+        // first, for the moment the rename takes.
+        m_ftp.ErrorCode = 0;
+        m_ftp.DeleteFile(remote);
+        m_ftp.ErrorCode = 0;
+        m_ftp.RenameFile(part, remote);
+    }
+    if (m_ftp.ErrorCode == 0 || m_cancelled)
+        return !m_cancelled;
+    // The server renames nothing: this file and the rest go straight over the old ones.
+    const QString refusal = m_ftp.ServerReply.isEmpty() ? m_ftp.ErrorText : m_ftp.ServerReply;
+    m_ftp.ErrorCode = 0;
+    m_ftp.DeleteFile(part);
+    m_ftp.ErrorCode = 0;
+    m_renameRefused = true;
+    Status(QStringLiteral("The server would not rename files (%1), so they are sent straight over the old ones.")
+               .arg(refusal.trimmed()));
+    return StoreOnce(local, remote, remote);
+}
+
+void UploadSession::ClearLeftovers(const QList<QByteArray> &folders,
+                                   QHash<QByteArray, QHash<QByteArray, qint64>> &listings)
+{
+    for (const QByteArray &folder : folders) {
+        if (m_cancelled || listings.contains(folder))
+            continue;
+        bool listed = false;
+        const QHash<QByteArray, qint64> files = m_ftp.ListFiles(folder, &listed);
+        m_ftp.ErrorCode = 0;
+        listings.insert(folder, listed ? files : QHash<QByteArray, qint64>());
+        for (auto it = files.cbegin(); it != files.cend() && !m_cancelled; ++it) {
+            if (!it.key().endsWith(PartSuffix))
+                continue;
+            Status(QStringLiteral("Removing %1, left unfinished by an earlier upload...").arg(DecodeText(it.key())));
+            m_ftp.DeleteFile(folder.isEmpty() ? it.key() : QByteArray(folder + '/' + it.key()));
+            m_ftp.ErrorCode = 0;
+        }
+    }
 }
 
 bool UploadSession::SendFiles()
@@ -286,9 +370,26 @@ bool UploadSession::SendFiles()
             sendFile.clear();
     }
 
+    m_sentPage.clear();
+    if (!sendFile.isEmpty()) {
+        QFile sent(sendFile);
+        if (sent.open(QIODevice::ReadOnly))
+            m_sentPage = sent.readAll();
+    }
+
     const QByteArray serverKey = UploadRecord::ServerKey(m_server.Protocol, m_server.UserName, m_server.Address,
                                                          m_server.Directory);
     QHash<QByteArray, QHash<QByteArray, qint64>> listings; // folder -> name -> size
+    // Every folder a file goes into, listed once: what an interrupted run left half-sent
+    // goes, and the listing tells which files are there unchanged.
+    QList<QByteArray> folders{QByteArray()};
+    for (const auto &[local, remote] : std::as_const(pictures)) {
+        const qsizetype slash = remote.lastIndexOf('/');
+        const QByteArray folder = slash < 0 ? QByteArray() : remote.left(slash);
+        if (!folders.contains(folder))
+            folders.append(folder);
+    }
+    ClearLeftovers(folders, listings);
     const auto sendOrSkip = [&](const QString &local, const QByteArray &remote) {
         // A file not touched since it was last sent keeps the hash recorded then; any
         // other is read.
@@ -384,9 +485,12 @@ bool UploadSession::SendFiles()
 
 void UploadSession::Cancel()
 {
-    // The files are all there: a Cancel during the goodbye changes nothing.
-    if (m_transfersDone)
+    // The files are all there: a Cancel during the goodbye or the check of the web address
+    // changes nothing of that.
+    if (m_transfersDone) {
+        m_checkAbort = true;
         return;
+    }
     m_cancelled = true;
     m_ftp.Abort();
     if (m_ftp.Connected())

@@ -2,7 +2,11 @@
 
 #include "ftpclient.h"
 #include "html/referencedfiles.h"
+#include "livecheck.h"
 #include "serverinfo.h"
+
+#include <atomic>
+#include <optional>
 
 #include <QObject>
 #include <QString>
@@ -38,6 +42,13 @@ QByteArray WithGeoCitiesBanner(const QByteArray &html);
  * server's directory, send the page as text and the pictures in binary, disconnect. Tells
  * the person of failures through the prompter, and reports its progress through signals
  * for the upload dialog.
+ *
+ * Each file goes up under a name of its own (its name and PartSuffix) and is then renamed
+ * over the old one, so that a visitor gets the old file or the new one, never a part of
+ * it; files of that kind left by an interrupted run are removed first. A server that will
+ * not rename gets the files straight over the old ones, and the status says so. After a
+ * successful upload to a server with a web address the page is fetched from it and
+ * compared with what was sent, unless the server is set not to be checked.
  */
 class UploadSession : public QObject
 {
@@ -58,6 +69,15 @@ public:
     /** Every file is sent, unchanged or not (the record is still kept). */
     bool SendAll = false;
 
+    /** Ends the name a file has on the server until it is whole. */
+    static constexpr char PartSuffix[] = ".pavlet-upload";
+    /** The server refused to rename a file: the rest went straight over the old ones. */
+    bool RenameRefused() const { return m_renameRefused; }
+    /** What the page's web address showed after the upload; nothing when it was not checked. */
+    std::optional<LiveCheck> AddressCheck() const { return m_addressCheck; }
+    /** Where the page is checked: the address the Send stage opens for it. */
+    QByteArray PageAddress() const;
+
     FtpClient &Ftp() { return m_ftp; }
     bool Cancelled() const { return m_cancelled; }
     bool UploadSucceeded() const { return m_succeeded; }
@@ -76,7 +96,8 @@ public:
     bool SendFiles();
     /**
      * The Cancel button: ends a running call within a second and closes the connection.
-     * Once the transfers are done it changes nothing: their outcome stands.
+     * Once the transfers are done their outcome stands: only the check of the web address
+     * is called off.
      */
     void Cancel();
     /** The dialog closes: the connection goes. */
@@ -93,6 +114,15 @@ private:
     void Error(const QString &text);
     /** Sends one file; false, with the reason noted among the failures, when it did not arrive. */
     bool StoreFile(const QString &local, const QByteArray &remote);
+    /** Sends one file under `name`; a failure is noted under `shown`. */
+    bool StoreOnce(const QString &local, const QByteArray &name, const QByteArray &shown);
+    /**
+     * Lists `folders` (empty: the server's directory), removes the unfinished files an
+     * earlier run left there, and keeps the listings (name and size) in `listings`.
+     */
+    void ClearLeftovers(const QList<QByteArray> &folders, QHash<QByteArray, QHash<QByteArray, qint64>> &listings);
+    /** Fetches the page from the server's web address and says what it shows. */
+    void CheckAddress();
 
     ServerInfo m_server;
     IspPreset m_preset;
@@ -101,6 +131,10 @@ private:
     bool m_cancelled = false;
     bool m_succeeded = false;
     bool m_transfersDone = false;
+    bool m_renameRefused = false;
+    std::atomic_bool m_checkAbort = false;
+    QByteArray m_sentPage; // the page's bytes as they went up
+    std::optional<LiveCheck> m_addressCheck;
     int m_unchanged = 0;
     QStringList m_skipped;
     QStringList m_failed;

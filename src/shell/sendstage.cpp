@@ -1,5 +1,7 @@
 #include "sendstage.h"
 
+#include "servers/uploadsession.h"
+
 #include "base/datafolder.h"
 #include "documents/documentcommands.h"
 #include "helpviewer.h"
@@ -76,6 +78,8 @@ bool TSendStage::UploadFiles()
     frmUpload.SetPage(DataFolder::HtmlFolder(), m_documents.CurrentFile(), m_documents.ReferencedFiles());
     frmUpload.SetRecord(DataFolder::UploadRecordFile(), m_panel->chkSendAll()->isChecked());
     frmUpload.exec();
+    const std::optional<LiveCheck> check = frmUpload.Session().AddressCheck();
+    m_pageLive = !check || check->Result == LiveCheck::Outcome::Live;
     return frmUpload.UploadSucceeded();
 }
 
@@ -87,7 +91,8 @@ void TSendStage::FlightDone()
     }
     if (EnterSent)
         EnterSent();
-    if (!IsSwitchedOff(Settings::ShowJoy)) {
+    // No fireworks for a page the web does not show: the person has just been told why.
+    if (m_pageLive && !IsSwitchedOff(Settings::ShowJoy)) {
         TfrmJoy frmJoy(m_window);
         frmJoy.exec();
     }

@@ -45,4 +45,5 @@ private:
     Prompter &m_prompter;
     THelpViewer *m_help;
     QWidget *m_window;
+    bool m_pageLive = true; // the last upload's page was found at its web address, or not looked for
 };

@@ -11,6 +11,10 @@
   stallquit:     QUIT is never answered, as by a server that hangs at the goodbye
   readonly:      every STOR is answered 550, as in a folder one may not write in
   nolist:        MLSD, LIST and NLST are answered 550, as by a server that hides its folders
+  norename:      RNFR is answered 502, as by a server that renames nothing
+
+A file goes up under its name and ".pavlet-upload" first, then is renamed: a fault for
+<name> applies to both names.
 
 With --cert and --key it speaks explicit FTPS (AUTH TLS) and requires it. --port asks for
 a given port instead of a free one (a server started again at the same address).
@@ -40,8 +44,14 @@ args = parser.parse_args()
 kind, _, target = args.fault.partition(":")
 
 
+PART = ".pavlet-upload"
+
+
 def matches(path):
-    return bool(kind) and os.path.basename(path) == target
+    name = os.path.basename(path)
+    if name.endswith(PART):
+        name = name[:-len(PART)]
+    return bool(kind) and name == target
 
 
 base_dtp = DTPHandler
@@ -99,6 +109,12 @@ class FaultyHandler(base):
             self.respond("550 Listing not allowed.")
             return
         return super().ftp_NLST(path)
+
+    def ftp_RNFR(self, path):
+        if kind == "norename":
+            self.respond("502 Command not implemented.")
+            return
+        return super().ftp_RNFR(path)
 
     def ftp_MKD(self, path):
         if kind == "refusemkd" and matches(path):

@@ -2,10 +2,9 @@
 // comparison, and real fetches from a real HTTP server publishing a folder.
 #include "servers/livecheck.h"
 
-#include "testpaths.h"
+#include "webserver.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,40 +16,6 @@ namespace {
 
 const B kPage = "<HTML>\r\n<HEAD>\r\n<TITLE>Family News</TITLE>\r\n</HEAD>\r\n<BODY BGCOLOR=\"#FFFFFF\">\r\n"
                 "<H1>Family News</H1>\r\n<P>Hello</P>\r\n</BODY>\r\n</HTML>\r\n";
-
-/** webhttpd.py publishing a folder on 127.0.0.1; it stops when this object goes. */
-class TestWebServer
-{
-public:
-    TestWebServer(const QString &root, bool banner)
-    {
-        QStringList arguments{QStringLiteral(PAVLET_TESTS_SOURCE_DIR "/servers/webhttpd.py"), u"--root"_s, root};
-        if (banner)
-            arguments.append(u"--banner"_s);
-        m_process.start(u"/usr/bin/python3"_s, arguments);
-        if (!m_process.waitForStarted(10000))
-            return;
-        QByteArray output;
-        for (int i = 0; i < 40 && !output.contains('\n'); ++i) {
-            m_process.waitForReadyRead(500);
-            output += m_process.readAllStandardOutput();
-        }
-        if (output.startsWith("PORT "))
-            Port = output.mid(5, output.indexOf('\n') - 5).toInt();
-    }
-    ~TestWebServer()
-    {
-        m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(5000))
-            m_process.kill();
-        m_process.waitForFinished(5000);
-    }
-    B Url(const B &path) const { return "http://127.0.0.1:" + B::number(Port) + path; }
-    int Port = 0;
-
-private:
-    QProcess m_process;
-};
 
 void Write(const QString &path, const B &bytes)
 {

@@ -141,6 +141,7 @@ void TestSendWeb::OpenOnSend(const QByteArray &homeAddress)
     home.Password = "secret";
     home.Directory = "public_html";
     home.URL = "http://home.example.org/~ann";
+    home.NoAddressCheck = true; // a made-up address: there is no page to fetch
     ServerInfo other;
     other.Description = "Other server";
     other.Address = "127.0.0.1:1";

@@ -176,11 +176,15 @@ void TestUpload::sendsPageAndPictures()
     QCOMPARE(Tree(m_remote), (QStringList{u"public_html"_s, u"public_html/backgrnd"_s, u"public_html/backgrnd/back.gif"_s,
                                           u"public_html/graphics"_s, u"public_html/graphics/Photo.JPG"_s,
                                           u"public_html/mypage.html"_s, u"public_html/notes.TXT"_s}));
-    // Text travels as text, pictures in binary, every one byte for byte.
+    // Text travels as text, pictures in binary, every one byte for byte, each under a name
+    // of its own first and then renamed over the old one.
     const B stores = ftp.Output();
-    QVERIFY2(stores.contains("STOR mypage.html a\n") && stores.contains("STOR notes.TXT a\n")
-                 && stores.contains("STOR Photo.JPG i\n") && stores.contains("STOR back.gif i\n"),
+    QVERIFY2(stores.contains("STOR mypage.html.pavlet-upload a\n") && stores.contains("STOR notes.TXT.pavlet-upload a\n")
+                 && stores.contains("STOR Photo.JPG.pavlet-upload i\n") && stores.contains("STOR back.gif.pavlet-upload i\n"),
              stores.constData());
+    for (const char *renamed : {"CMD 'RNTO mypage.html'", "CMD 'RNTO notes.TXT'", "CMD 'RNTO graphics/Photo.JPG'",
+                                "CMD 'RNTO backgrnd/back.gif'"})
+        QVERIFY2(stores.contains(renamed), renamed);
     QCOMPARE(ReadFile(m_remote + u"/public_html/mypage.html"_s), kPage);
     QCOMPARE(ReadFile(m_remote + u"/public_html/notes.TXT"_s), kNotes);
     QCOMPARE(ReadFile(m_remote + u"/public_html/graphics/Photo.JPG"_s), kPhoto);
@@ -424,8 +428,8 @@ void TestUpload::onlyWhatChangedIsSent()
     QVERIFY2(session->UploadSucceeded(), qPrintable(session->Failed().join(u'\n')));
     QStringList stored;
     for (const B &line : ftp.Output().split('\n')) {
-        if (line.startsWith("STOR "))
-            stored.append(QString::fromLatin1(line.split(' ').at(1)));
+        if (line.startsWith("STOR ")) // under its part name, renamed once whole
+            stored.append(QString::fromLatin1(line.split(' ').at(1)).remove(u".pavlet-upload"_s));
     }
     QCOMPARE(stored, sent);
     QCOMPARE(session->Unchanged(), 4 - int(sent.size()));

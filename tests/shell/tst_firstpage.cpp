@@ -7,9 +7,11 @@
 #include "servers/ftpserver.h"
 #include "servers/joywindow.h"
 #include "servers/sendpanel.h"
+#include "servers/webserver.h"
 #include "servers/serverlist.h"
 #include "servers/serverwizard.h"
 #include "servers/uploaddialog.h"
+#include "servers/uploadsession.h"
 #include "base/animation.h"
 #include "base/datafolder.h"
 #include "shell/mainwindow.h"
@@ -99,7 +101,7 @@ private:
     /** A left click on the toolbar at `x`, where a stage's picture is. */
     void ClickStage(int x);
     /** What a person does in the server wizard to add the test's server. */
-    void AddServerInWizard(TfrmServerWizard &wizard, quint16 port);
+    void AddServerInWizard(TfrmServerWizard &wizard, quint16 port, quint16 webPort);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ScriptedPrompter> m_person;
@@ -140,7 +142,7 @@ void TestFirstPage::ClickStage(int x)
     QTest::mouseClick(m_frmMain->Toolbar(), Qt::LeftButton, {}, QPoint(x, 40));
 }
 
-void TestFirstPage::AddServerInWizard(TfrmServerWizard &wizard, quint16 port)
+void TestFirstPage::AddServerInWizard(TfrmServerWizard &wizard, quint16 port, quint16 webPort)
 {
     const auto click = [&wizard](const char *name) {
         auto *button = Control<QAbstractButton>(&wizard, name);
@@ -173,7 +175,7 @@ void TestFirstPage::AddServerInWizard(TfrmServerWizard &wizard, quint16 port)
     click("butAdvanced");
     QCOMPARE(page(), u"tab3"_s);
     type("txtDirectory", u"family"_s);
-    type("txtURL", u"http://127.0.0.1:%1/~sam/"_s.arg(port));
+    type("txtURL", u"http://127.0.0.1:%1/family/"_s.arg(webPort));
     click("BackButt");
     m_person->AnswerMessage(Answer::Yes); // save the changed server list
     click("FinishButt");
@@ -306,13 +308,15 @@ void TestFirstPage::fromTemplateToTheWeb()
     QDir().mkpath(remote);
     TestFtpServer ftp(remote, QString(), {u"--user"_s, u"sam"_s, u"--password"_s, u"b1scuit"_s});
     QVERIFY(ftp.Port > 0);
+    TestWebServer web(remote); // the host publishes what its FTP server holds
+    QVERIFY(web.Port > 0);
     {
         int wizards = 0;
         ModalHand hand;
         hand.On<TfrmServerWizard>([&](TfrmServerWizard &wizard) {
             if (wizards++ > 0)
                 return;
-            AddServerInWizard(wizard, quint16(ftp.Port));
+            AddServerInWizard(wizard, quint16(ftp.Port), quint16(web.Port));
             if (wizard.isVisible())
                 wizard.reject(); // the script went wrong: the test must not wait on the wizard
         });
@@ -329,16 +333,21 @@ void TestFirstPage::fromTemplateToTheWeb()
     QCOMPARE(stored[0].Address, "127.0.0.1:" + B::number(ftp.Port));
     QCOMPARE(stored[0].UserName, B("sam"));
     QCOMPARE(stored[0].Directory, B("family"));
-    QCOMPARE(stored[0].URL, "http://127.0.0.1:" + B::number(ftp.Port) + "/~sam/");
+    QCOMPARE(stored[0].URL, web.Url("/family/"));
 
     // The person clicks the flashing page: it flies, the upload window works, fireworks follow.
     const QMap<QString, B> localBefore = FilesUnder(DataFolder::Path());
     const int asked = m_person->Log.size();
     int uploadWindows = 0;
     int joyWindows = 0;
+    QStringList statuses;
     {
         ModalHand hand;
-        hand.On<TfrmUpload>([&](TfrmUpload &) { uploadWindows = 1; });
+        hand.On<TfrmUpload>([&](TfrmUpload &upload) {
+            uploadWindows = 1;
+            connect(&upload.Session(), &UploadSession::StatusChanged, this,
+                    [&statuses](const QString &status) { statuses.append(status); });
+        });
         hand.On<TfrmJoy>([&](TfrmJoy &joy) {
             ++joyWindows;
             QTest::mouseClick(Control<QAbstractButton>(&joy, "btnJoy"), Qt::LeftButton);
@@ -349,6 +358,9 @@ void TestFirstPage::fromTemplateToTheWeb()
     }
     QCOMPARE(m_person->Log.size(), asked); // no error, no question
     QCOMPARE(uploadWindows, 1);
+    // The web shows the page that was sent, and the upload window says so.
+    QVERIFY2(statuses.contains(u"Your page is live at "_s + QString::fromLatin1(web.Url("/family/MyFirstPage.html"))),
+             qPrintable(statuses.join(u'\n')));
     QCOMPARE(joyWindows, 1);
     QCOMPARE(m_frmMain->CurrentStage(), WorkStage::Sent);
 
@@ -384,7 +396,7 @@ void TestFirstPage::fromTemplateToTheWeb()
     StandInBrowser browser;
     QTest::mouseClick(imgYourPage, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!browser.Arguments().isEmpty(), 10000);
-    QCOMPARE(browser.RedirectTarget(), "http://127.0.0.1:" + B::number(ftp.Port) + "/~sam/MyFirstPage.html");
+    QCOMPARE(browser.RedirectTarget(), web.Url("/family/MyFirstPage.html"));
 }
 
 QTEST_MAIN(TestFirstPage)
