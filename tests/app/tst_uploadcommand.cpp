@@ -2,6 +2,7 @@
 #include "page/webpage.h"
 #include "servers/ftpserver.h"
 #include "servers/serverlist.h"
+#include "servers/webserver.h"
 #include "base/pavletreg.h"
 #include "styles/stylelist.h"
 #include "support/commandrun.h"
@@ -56,6 +57,8 @@ private Q_SLOTS:
     void aLinkInPlaceOfThePageIsNotFollowed();
     void aFailedPictureIsNamedOnStandardError();
     void aSecondUploadSendsOnlyWhatChanged();
+    void exitStatusSaysWhetherThePageIsLive_data();
+    void exitStatusSaysWhetherThePageIsLive();
     void failures_data();
     void failures();
 
@@ -206,6 +209,40 @@ void TestUploadCommand::aSecondUploadSendsOnlyWhatChanged()
     QCOMPARE(ReadFile(Path(u"remote/www/graphics/Dog.GIF"_s)), kDog + "!");
     QCOMPARE(Pavlet(upload + QStringList{u"--all"_s}).Status, 0);
     QTRY_COMPARE(ftp.Output().count("\nSTOR "), 9);
+}
+
+void TestUploadCommand::exitStatusSaysWhetherThePageIsLive_data()
+{
+    QTest::addColumn<B>("url"); // on the web server publishing the FTP server's files
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("line"); // the last line of standard output; %1 the page's address
+
+    QTest::newRow("live") << B("/www/") << 0 << u"Your page is live at %1"_s;
+    QTest::newRow("another folder") << B("/") << 2
+                                    << u"Your page was uploaded, but %1 shows a different page. The folder on the "
+                                       u"server may not be the one your web host publishes: check the server's "
+                                       u"folder in Edit WWW Server List (the server answered with status 404)"_s;
+    QTest::newRow("nothing answers") << B("closed") << 2 << u"Your page was uploaded, but %1 could not be reached ("_s;
+}
+
+void TestUploadCommand::exitStatusSaysWhetherThePageIsLive()
+{
+    QFETCH(B, url);
+    QFETCH(int, status);
+    QFETCH(QString, line);
+    TestFtpServer ftp(Path(u"remote"_s));
+    TestWebServer web(Path(u"remote"_s));
+    QVERIFY(ftp.Port > 0 && web.Port > 0);
+    ServerInfo server = Server(ftp);
+    server.URL = url == "closed" ? B("http://127.0.0.1:1/") : web.Url(url);
+    QVERIFY(SaveServerList({server}));
+    const Run run = Pavlet({u"--upload"_s, m_doc, u"--server"_s, u"Club Site"_s});
+    QCOMPARE(run.Status, status);
+    const QString address = QString::fromLatin1(server.URL + "clubnews.html");
+    const QList<B> lines = run.Out.trimmed().split('\n');
+    QVERIFY2(QString::fromUtf8(lines.constLast()).startsWith(line.arg(address)), run.Out.constData());
+    // What is wrong is said on standard error too, where problems go.
+    QCOMPARE(run.Err.isEmpty(), status == 0);
 }
 
 void TestUploadCommand::failures_data()

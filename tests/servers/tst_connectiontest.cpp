@@ -1,5 +1,6 @@
 #include "servers/connectiontest.h"
 #include "servers/ftpserver.h"
+#include "servers/webserver.h"
 #include "base/pavletreg.h"
 #include "support/scriptedprompter.h"
 
@@ -22,6 +23,8 @@ private Q_SLOTS:
     void outcomes_data();
     void outcomes();
     void cancelLeavesNothingBehind();
+    void testFileLookedForOnTheWeb_data();
+    void testFileLookedForOnTheWeb();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -118,6 +121,46 @@ void TestConnectionTest::cancelLeavesNothingBehind()
     });
     QCOMPARE(test.Run(), ConnectionTest::Outcome::Cancelled);
     QCOMPARE(Tree(m_remote), QStringList{u"www"_s});
+}
+
+
+void TestConnectionTest::testFileLookedForOnTheWeb_data()
+{
+    QTest::addColumn<B>("url"); // on the web server publishing the FTP server's files
+    QTest::addColumn<QString>("words");
+
+    QTest::newRow("the folder the web shows") << B("/www/") << u"Everything works"_s;
+    QTest::newRow("without its slash") << B("/www") << u"Everything works"_s;
+    QTest::newRow("another folder") << B("/") << u"The test file was written, but the web address does not show it. "
+                                                 u"The folder on the server may not be the one your web host "
+                                                 u"publishes"_s;
+    QTest::newRow("nothing answers") << B("closed") << u"The test file was written, but the web address could not "
+                                                       u"be reached"_s;
+}
+
+void TestConnectionTest::testFileLookedForOnTheWeb()
+{
+    QFETCH(B, url);
+    QFETCH(QString, words);
+    TestFtpServer ftp(m_remote);
+    TestWebServer web(m_remote);
+    QVERIFY(ftp.Port > 0 && web.Port > 0);
+    ServerInfo server;
+    server.Address = ftp.Address();
+    server.UserName = "pavlet";
+    server.Password = "secret";
+    server.Directory = "www";
+    server.URL = url == "closed" ? B("http://127.0.0.1:1/") : web.Url(url);
+    ScriptedPrompter person;
+    ConnectionTest test(server, person);
+    test.Run();
+    QCOMPARE(ConnectionTest::Words(test.Result()), words);
+    QVERIFY(test.TestFileAddress().startsWith(server.URL));
+    QVERIFY(test.TestFileAddress().endsWith(test.TestFileName()));
+    if (test.Result() != ConnectionTest::Outcome::Works)
+        QVERIFY2(test.Detail().startsWith(QString::fromLatin1(test.TestFileAddress()) + u": "_s), qPrintable(test.Detail()));
+    QCOMPARE(Tree(m_remote), QStringList{u"www"_s}); // the test file is gone
+    QVERIFY(person.Log.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestConnectionTest)

@@ -117,6 +117,7 @@ void TestServerList::saveAndLoad()
 {
     ServerInfo full = Server("B");
     full.FlatDir = true;
+    full.NoAddressCheck = true;
     full.ExtendedA = "SoHo/Studios";
     full.ExtendedB = "2564";
     full.ExtendedE = "spare";
@@ -132,6 +133,7 @@ void TestServerList::saveAndLoad()
     QVERIFY(ini.open(QIODevice::ReadOnly));
     const B text = ini.readAll();
     QVERIFY(text.contains("FlatDir=1"));
+    QCOMPARE(text.count("NoAddressCheck=1"), 1); // written only where the check is off
     QVERIFY(!text.contains("ExtendedC")); // empty spare values are not written
     QVERIFY(!text.contains("secret"));    // the password is scrambled
 }

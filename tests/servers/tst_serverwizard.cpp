@@ -472,6 +472,11 @@ void TestServerWizard::modifyServer()
     QCOMPARE(Find<QLineEdit>("txtURL")->text(), QStringLiteral("http://www.beta.example.net/~bob/"));
     Type("txtDirectory", QStringLiteral("www"));
     Click("chkDir");
+    auto *noCheck = Find<QCheckBox>("chkNoAddressCheck");
+    QVERIFY(!noCheck->isChecked());
+    QVERIFY(noCheck->isVisible());
+    QVERIFY2(noCheck->width() >= noCheck->sizeHint().width(), "its text is not cut off");
+    Click("chkNoAddressCheck");
     Find<QComboBox>("cmbProtocol")->setCurrentIndex(2);
     Click("BackButt");
     m_person->AnswerMessage(Answer::Yes);
@@ -484,6 +489,7 @@ void TestServerWizard::modifyServer()
     expected.UserName = "bobby";
     expected.Directory = "www";
     expected.FlatDir = true;
+    expected.NoAddressCheck = true;
     expected.Protocol = "sftp"; // kept in the store as one more value of the server
     const ServerInfo got = saved.value(at);
     QCOMPARE(got.UserName, expected.UserName);

@@ -6,6 +6,7 @@
 #include "servers/serverlist.h"
 #include "servers/sshserver.h"
 #include "servers/uploadsession.h"
+#include "servers/webserver.h"
 #include "base/pavletreg.h"
 #include "styles/stylelist.h"
 #include "support/scriptedprompter.h"
@@ -91,6 +92,11 @@ private Q_SLOTS:
     void uploadSource();
     void namesReachTheServerAsThePageGivesThem_data();
     void namesReachTheServerAsThePageGivesThem();
+    void pageReplacedWhole();
+    void serverThatWillNotRename();
+    void leftoversOfAnInterruptedRunGo();
+    void addressCheckedAfterUpload_data();
+    void addressCheckedAfterUpload();
 
 private:
     ServerInfo Server(const TestFtpServer &ftp) const;
@@ -724,10 +730,17 @@ void TestUpload::sftpTrustsKeyOnce()
     QVERIFY(trusted.startsWith("sha256//"));
     QCOMPARE("SHA256:" + trusted.mid(8).replace("=", ""), ssh.HostKeyFingerprint());
 
-    // Remembered: a second upload asks nothing; a wrong password is a refused login.
+    // Remembered: a second upload asks nothing; a wrong password is a refused login. The
+    // changed page replaces the old one through a rename, with no part left behind.
+    const B newer = B(kPage).replace("<BODY>", "<BODY>\r\n<P>Hello again</P>");
+    WriteFile(m_html + u"/my page.html"_s, newer);
     Session(server)->Run();
     QVERIFY(m_session->UploadSucceeded());
+    QVERIFY(!m_session->RenameRefused());
     QCOMPARE(m_prompter.Log.size(), 1);
+    QCOMPARE(ReadFile(home + u"/public_html/mypage.html"_s), newer);
+    QCOMPARE(Tree(home).filter(u".pavlet-upload"_s), QStringList());
+    WriteFile(m_html + u"/my page.html"_s, kPage);
 
     // A directory written from the root, with levels that are not there yet, is used as
     // written over SFTP as over FTP.
@@ -865,6 +878,150 @@ void TestUpload::namesReachTheServerAsThePageGivesThem()
     m_session->Run();
     QVERIFY2(m_session->UploadSucceeded(), qPrintable(m_session->Failed().join(u'\n')));
     QCOMPARE(ReadFile(m_remote + u"/public_html/"_s + onServer), picture);
+}
+
+// The FTP server's commands, one per line as it received them.
+static QList<B> Commands(TestFtpServer &ftp)
+{
+    QList<B> commands;
+    for (const B &line : ftp.Output().split('\n')) {
+        if (line.startsWith("CMD '"))
+            commands.append(line.mid(5).chopped(1));
+    }
+    return commands;
+}
+
+void TestUpload::pageReplacedWhole()
+{
+    TestFtpServer ftp(m_remote);
+    Session(Server(ftp))->Run();
+    QVERIFY(m_session->UploadSucceeded());
+    const B newer = B(kPage).replace("<BODY>", "<BODY>\r\n<P>Hello again</P>");
+    WriteFile(m_html + u"/my page.html"_s, newer);
+    Session(Server(ftp))->Run();
+    QVERIFY(m_session->UploadSucceeded());
+    QVERIFY(!m_session->RenameRefused());
+    QCOMPARE(ReadFile(m_remote + u"/public_html/mypage.html"_s), newer);
+    // Sent whole under a name of its own, then renamed over the page the web showed.
+    const QList<B> commands = Commands(ftp);
+    const qsizetype stored = commands.lastIndexOf("STOR mypage.html.pavlet-upload");
+    QVERIFY(stored >= 0);
+    QCOMPARE(commands.mid(stored + 1, 2), (QList<B>{"RNFR mypage.html.pavlet-upload", "RNTO mypage.html"}));
+    for (const QString &file : Tree(m_remote))
+        QVERIFY2(!file.endsWith(u".pavlet-upload"_s), qPrintable(file));
+}
+
+void TestUpload::serverThatWillNotRename()
+{
+    TestFtpServer ftp(m_remote, u"norename:"_s);
+    QSignalSpy status(Session(Server(ftp)), &UploadSession::StatusChanged);
+    m_session->Run();
+    QVERIFY2(m_session->UploadSucceeded(), qPrintable(m_session->Failed().join(u'\n')));
+    QVERIFY(m_session->RenameRefused());
+    QCOMPARE(ReadFile(m_remote + u"/public_html/mypage.html"_s), kPage);
+    QCOMPARE(ReadFile(m_remote + u"/public_html/graphics/Photo.JPG"_s), kPhoto);
+    QCOMPARE(Tree(m_remote), (QStringList{u"public_html"_s, u"public_html/backgrnd"_s, u"public_html/backgrnd/back.gif"_s,
+                                          u"public_html/graphics"_s, u"public_html/graphics/Photo.JPG"_s,
+                                          u"public_html/mypage.html"_s, u"public_html/notes.TXT"_s}));
+    // One try, then every file straight over the old one; the person is told.
+    QCOMPARE(Commands(ftp).count("RNFR mypage.html.pavlet-upload"), 1);
+    QCOMPARE(B(ftp.Output()).count("RNFR"), 1);
+    QStringList texts;
+    for (const auto &args : status)
+        texts.append(args.constFirst().toString());
+    QVERIFY2(texts.contains(u"The server would not rename files (502 Command not implemented.), so they are sent "
+                            u"straight over the old ones."_s),
+             qPrintable(texts.join(u'\n')));
+}
+
+void TestUpload::leftoversOfAnInterruptedRunGo()
+{
+    int port = 0;
+    {
+        // The line drops in the middle of the photo: its part stays on the server.
+        TestFtpServer ftp(m_remote, u"cut:Photo.JPG"_s);
+        port = ftp.Port;
+        m_prompter.AnswerMessage(Answer::Ok); // the upload failed
+        Session(Server(ftp))->Run();
+        QVERIFY(!m_session->UploadSucceeded());
+    }
+    m_session.reset();
+    QVERIFY(Tree(m_remote).contains(u"public_html/graphics/Photo.JPG.pavlet-upload"_s));
+    QVERIFY(!Tree(m_remote).contains(u"public_html/graphics/Photo.JPG"_s));
+
+    TestFtpServer ftp(m_remote, QString(), {u"--port"_s, QString::number(port)});
+    Session(Server(ftp))->Run();
+    QVERIFY2(m_session->UploadSucceeded(), qPrintable(m_session->Failed().join(u'\n')));
+    QVERIFY(Commands(ftp).contains("DELE graphics/Photo.JPG.pavlet-upload"));
+    QCOMPARE(Tree(m_remote), (QStringList{u"public_html"_s, u"public_html/backgrnd"_s, u"public_html/backgrnd/back.gif"_s,
+                                          u"public_html/graphics"_s, u"public_html/graphics/Photo.JPG"_s,
+                                          u"public_html/mypage.html"_s, u"public_html/notes.TXT"_s}));
+    QCOMPARE(ReadFile(m_remote + u"/public_html/graphics/Photo.JPG"_s), kPhoto);
+}
+
+void TestUpload::addressCheckedAfterUpload_data()
+{
+    QTest::addColumn<QString>("web");  // how the host's web server behaves
+    QTest::addColumn<B>("url");        // the server's web address, on that web server
+    QTest::addColumn<int>("outcome");  // -1: no check
+    QTest::addColumn<QString>("line"); // what the status and the warning begin with; %1 the page's address
+
+    const auto row = [](const char *name, const QString &web, const B &url, int outcome, const QString &line) {
+        QTest::newRow(name) << web << url << outcome << line;
+    };
+    const QString different = u"Your page was uploaded, but %1 shows a different page. The folder on the server may "
+                              u"not be the one your web host publishes: check the server's folder in Edit WWW Server "
+                              u"List (%2)"_s;
+    row("live", u"plain"_s, "/public_html/", int(LiveCheck::Outcome::Live), u"Your page is live at %1"_s);
+    row("a URL of another folder", u"plain"_s, "/", int(LiveCheck::Outcome::Different),
+        different.arg(u"%1"_s, u"its page lacks the line \"<IMG SRC=\"graphics/Photo.JPG\">\""_s));
+    row("a URL without a page", u"plain"_s, "/nowhere/", int(LiveCheck::Outcome::Different),
+        different.arg(u"%1"_s, u"the server answered with status 404"_s));
+    row("a redirect", u"redirect"_s, "/old/", int(LiveCheck::Outcome::Live), u"Your page is live at %1"_s);
+    row("a host's banner", u"banner"_s, "/public_html/", int(LiveCheck::Outcome::Live), u"Your page is live at %1"_s);
+    row("nothing answers", u"none"_s, "/", int(LiveCheck::Outcome::Unreachable),
+        u"Your page was uploaded, but %1 could not be reached ("_s);
+    row("no web address", u"plain"_s, "-", -1, QString());
+    row("checking switched off", u"off"_s, "/", -1, QString());
+}
+
+void TestUpload::addressCheckedAfterUpload()
+{
+    QFETCH(QString, web);
+    QFETCH(B, url);
+    QFETCH(int, outcome);
+    QFETCH(QString, line);
+    // An older page where the FTP login lands, which a web address of the wrong folder shows.
+    WriteFile(m_remote + u"/mypage.html"_s, B(kPage).replace("Photo.JPG", "an-older-photo.jpg"));
+    TestWebServer host(m_remote, web == u"banner"_s, web == u"redirect"_s ? u"/old/=/public_html/"_s : QString());
+    QVERIFY(host.Port > 0);
+    TestFtpServer ftp(m_remote);
+    ServerInfo server = Server(ftp);
+    server.URL = web == u"none"_s ? B("http://127.0.0.1:1/") : url == "-" ? B() : host.Url(url);
+    server.NoAddressCheck = web == u"off"_s;
+    if (outcome == int(LiveCheck::Outcome::Different) || outcome == int(LiveCheck::Outcome::Unreachable))
+        m_prompter.AnswerMessage(Answer::Ok); // the warning
+    QSignalSpy status(Session(server), &UploadSession::StatusChanged);
+    m_session->Run();
+    QVERIFY(m_session->UploadSucceeded()); // the files are there, whatever the web shows
+    if (outcome < 0) {
+        QVERIFY(!m_session->AddressCheck());
+        QVERIFY(m_prompter.Log.isEmpty());
+        return;
+    }
+    QVERIFY(m_session->AddressCheck());
+    QCOMPARE(int(m_session->AddressCheck()->Result), outcome);
+    const QString address = QString::fromLatin1(server.URL + "mypage.html");
+    QCOMPARE(QString::fromLatin1(m_session->PageAddress()), address);
+    const QString said = status.constLast().constFirst().toString();
+    QVERIFY2(said.startsWith(line.arg(address)), qPrintable(said));
+    if (outcome == int(LiveCheck::Outcome::Live)) {
+        QVERIFY(m_prompter.Log.isEmpty());
+    } else {
+        QCOMPARE(m_prompter.Log.size(), 1);
+        QCOMPARE(m_prompter.Log[0].Kind, MessageKind::Warning);
+        QCOMPARE(m_prompter.Log[0].Text, said);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestUpload)

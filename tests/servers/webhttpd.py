@@ -6,6 +6,9 @@ and stops when its standard input closes.
   --root DIR    the folder it publishes
   --banner      puts a host's banner after the BODY tag and a script before </BODY> of
                 every HTML page, as free hosts do
+  --redirect FROM=TO
+                answers a request for a path that begins with FROM with a redirect (301)
+                to the same path beginning with TO, as a host does for an old address
 """
 import argparse
 import functools
@@ -20,11 +23,18 @@ SCRIPT = b'<script src="/host-stats.js"></script>\n'
 
 class Handler(http.server.SimpleHTTPRequestHandler):
     banner = False
+    redirect = None
 
     def log_message(self, format, *args):
         sys.stderr.write(format % args + "\n")
 
     def send_head(self):
+        if self.redirect and self.path.startswith(self.redirect[0]):
+            self.send_response(301)
+            self.send_header("Location", self.redirect[1] + self.path[len(self.redirect[0]):])
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+            return None
         if not self.banner or not self.path.lower().endswith((".html", ".htm", "/")):
             return super().send_head()
         path = self.translate_path(self.path)
@@ -49,8 +59,11 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--root", required=True)
     parser.add_argument("--banner", action="store_true")
+    parser.add_argument("--redirect")
     options = parser.parse_args()
     Handler.banner = options.banner
+    if options.redirect:
+        Handler.redirect = options.redirect.split("=", 1)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
                                              functools.partial(Handler, directory=options.root))
     print("PORT %d" % server.server_address[1], flush=True)

@@ -15,12 +15,15 @@
 class TestWebServer
 {
 public:
-    explicit TestWebServer(const QString &root, bool banner = false)
+    /** `redirect` ("/old/=/new/") sends requests under one path to another. */
+    explicit TestWebServer(const QString &root, bool banner = false, const QString &redirect = QString())
     {
         QStringList arguments{QStringLiteral(PAVLET_TESTS_SOURCE_DIR "/servers/webhttpd.py"), QStringLiteral("--root"),
                               root};
         if (banner)
             arguments.append(QStringLiteral("--banner"));
+        if (!redirect.isEmpty())
+            arguments += QStringList{QStringLiteral("--redirect"), redirect};
         m_process.start(QStringLiteral("/usr/bin/python3"), arguments);
         if (!m_process.waitForStarted(10000))
             return;
