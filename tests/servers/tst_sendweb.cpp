@@ -3,6 +3,9 @@
 #include "html/pagelogo.h"
 #include "html/viewpanel.h"
 #include "servers/ftpserver.h"
+#include "servers/joywindow.h"
+#include "servers/webserver.h"
+#include "support/modalhand.h"
 #include "servers/sendpanel.h"
 #include "servers/serverlist.h"
 #include "base/animation.h"
@@ -75,6 +78,7 @@ private Q_SLOTS:
     void sitePicturesOpenTheirSites_data();
     void sitePicturesOpenTheirSites();
     void yourPageAfterUpload();
+    void pageTheWebDoesNotShowIsSaid();
 
     void logoOffAndOnAgain();
     void logoBoxWithoutBodyEnd();
@@ -82,7 +86,8 @@ private Q_SLOTS:
 
 private:
     /** The window on Send with "My Page.pve" saved: a page with a photo, two servers in the list. */
-    void OpenOnSend(const QByteArray &homeAddress = "127.0.0.1:1");
+    /** `homeUrl`: the home server's web address; without one it has a made-up one, not checked. */
+    void OpenOnSend(const QByteArray &homeAddress = "127.0.0.1:1", const QByteArray &homeUrl = {});
     TSendPanel *Panel() const { return m_frmMain->SendPanel(); }
     /** Clicks an arrow ('L' or 'R') and waits until the web is at rest. */
     void Turn(char arrow);
@@ -132,7 +137,7 @@ void TestSendWeb::cleanup()
     qunsetenv("TMPDIR");
 }
 
-void TestSendWeb::OpenOnSend(const QByteArray &homeAddress)
+void TestSendWeb::OpenOnSend(const QByteArray &homeAddress, const QByteArray &homeUrl)
 {
     ServerInfo home;
     home.Description = "Home server";
@@ -142,6 +147,10 @@ void TestSendWeb::OpenOnSend(const QByteArray &homeAddress)
     home.Directory = "public_html";
     home.URL = "http://home.example.org/~ann";
     home.NoAddressCheck = true; // a made-up address: there is no page to fetch
+    if (!homeUrl.isEmpty()) {
+        home.URL = homeUrl;
+        home.NoAddressCheck = false;
+    }
     ServerInfo other;
     other.Description = "Other server";
     other.Address = "127.0.0.1:1";
@@ -349,6 +358,36 @@ void TestSendWeb::sitePicturesOpenTheirSites()
     QSignalSpy opened(Panel(), &TSendPanel::OpenAddressRequested);
     QTest::mouseClick(Panel()->findChild<QLabel *>(u"imgYourPage"_s), Qt::LeftButton);
     QCOMPARE(opened.size(), 0);
+}
+
+void TestSendWeb::pageTheWebDoesNotShowIsSaid()
+{
+    const QString remote = m_dir->filePath(u"remote"_s);
+    QDir().mkpath(remote);
+    TestFtpServer ftp(remote);
+    TestWebServer web(remote);
+    QVERIFY(ftp.Port > 0 && web.Port > 0);
+    WriteSetting(Settings::ShowJoy, "Yes");
+    // The web address names the server's top folder; the page goes into public_html.
+    OpenOnSend(ftp.Address(), web.Url("/"));
+    const QString line = u"Your page was uploaded, but %1 shows a different page. The folder on the server may not be "
+                         u"the one your web host publishes: check the server's folder in Edit WWW Server List (the "
+                         u"server answered with status 404)"_s.arg(QString::fromLatin1(web.Url("/MyPage.html")));
+    m_person->AnswerMessage(Answer::Ok);
+    int joyWindows = 0;
+    {
+        ModalHand hand;
+        hand.On<TfrmJoy>([&](TfrmJoy &joy) {
+            ++joyWindows;
+            joy.close();
+        });
+        QTest::mouseClick(Panel()->imgUpload(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(m_frmMain->PageUploaded(), 30000);
+    }
+    QVERIFY(QFile::exists(remote + u"/public_html/MyPage.html"_s));
+    QCOMPARE(m_person->Messages().constLast(), line);
+    QCOMPARE(joyWindows, 0); // no fireworks for a page the web does not show
+    QCOMPARE(m_frmMain->CurrentStage(), WorkStage::Sent); // the files are there all the same
 }
 
 void TestSendWeb::yourPageAfterUpload()

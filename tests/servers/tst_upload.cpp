@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using B = QByteArray;
@@ -97,6 +98,7 @@ private Q_SLOTS:
     void leftoversOfAnInterruptedRunGo();
     void addressCheckedAfterUpload_data();
     void addressCheckedAfterUpload();
+    void cancelDuringTheCheckKeepsTheUpload();
 
 private:
     ServerInfo Server(const TestFtpServer &ftp) const;
@@ -1022,6 +1024,26 @@ void TestUpload::addressCheckedAfterUpload()
         QCOMPARE(m_prompter.Log[0].Kind, MessageKind::Warning);
         QCOMPARE(m_prompter.Log[0].Text, said);
     }
+}
+
+void TestUpload::cancelDuringTheCheckKeepsTheUpload()
+{
+    TestWebServer host(m_remote, false, u"stall"_s);
+    TestFtpServer ftp(m_remote);
+    ServerInfo server = Server(ftp);
+    server.URL = host.Url("/public_html/");
+    Session(server);
+    connect(m_session.get(), &UploadSession::StatusChanged, this, [this](const QString &status) {
+        if (status.startsWith(u"Checking your page"_s))
+            QTimer::singleShot(300, m_session.get(), [this] { m_session->Cancel(); });
+    });
+    QSignalSpy status(m_session.get(), &UploadSession::StatusChanged);
+    m_session->Run();
+    // The files are there: the upload stands, and the check is simply not made.
+    QVERIFY(m_session->UploadSucceeded());
+    QVERIFY(!m_session->AddressCheck());
+    QCOMPARE(status.constLast().constFirst().toString(), u"The check of your page's address was cancelled."_s);
+    QVERIFY(m_prompter.Log.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestUpload)

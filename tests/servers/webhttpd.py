@@ -6,12 +6,14 @@ and stops when its standard input closes.
   --root DIR    the folder it publishes
   --banner      puts a host's banner after the BODY tag and a script before </BODY> of
                 every HTML page, as free hosts do
+  --stall       never answers a request, as a web server that hangs
   --redirect FROM=TO
                 answers a request for a path that begins with FROM with a redirect (301)
                 to the same path beginning with TO, as a host does for an old address
 """
 import argparse
 import functools
+import os
 import http.server
 import re
 import sys
@@ -24,11 +26,14 @@ SCRIPT = b'<script src="/host-stats.js"></script>\n'
 class Handler(http.server.SimpleHTTPRequestHandler):
     banner = False
     redirect = None
+    stall = False
 
     def log_message(self, format, *args):
         sys.stderr.write(format % args + "\n")
 
     def send_head(self):
+        if self.stall:
+            threading.Event().wait()
         if self.redirect and self.path.startswith(self.redirect[0]):
             self.send_response(301)
             self.send_header("Location", self.redirect[1] + self.path[len(self.redirect[0]):])
@@ -60,8 +65,10 @@ def main():
     parser.add_argument("--root", required=True)
     parser.add_argument("--banner", action="store_true")
     parser.add_argument("--redirect")
+    parser.add_argument("--stall", action="store_true")
     options = parser.parse_args()
     Handler.banner = options.banner
+    Handler.stall = options.stall
     if options.redirect:
         Handler.redirect = options.redirect.split("=", 1)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
@@ -69,7 +76,7 @@ def main():
     print("PORT %d" % server.server_address[1], flush=True)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     sys.stdin.read()
-    server.shutdown()
+    os._exit(0)  # a stalled request must not hold the server up
 
 
 if __name__ == "__main__":

@@ -15,14 +15,19 @@
 class TestWebServer
 {
 public:
-    /** `redirect` ("/old/=/new/") sends requests under one path to another. */
+    /**
+     * `redirect` ("/old/=/new/") sends requests under one path to another; "stall" makes
+     * the server take every request and never answer.
+     */
     explicit TestWebServer(const QString &root, bool banner = false, const QString &redirect = QString())
     {
         QStringList arguments{QStringLiteral(PAVLET_TESTS_SOURCE_DIR "/servers/webhttpd.py"), QStringLiteral("--root"),
                               root};
         if (banner)
             arguments.append(QStringLiteral("--banner"));
-        if (!redirect.isEmpty())
+        if (redirect == QLatin1String("stall"))
+            arguments.append(QStringLiteral("--stall"));
+        else if (!redirect.isEmpty())
             arguments += QStringList{QStringLiteral("--redirect"), redirect};
         m_process.start(QStringLiteral("/usr/bin/python3"), arguments);
         if (!m_process.waitForStarted(10000))
