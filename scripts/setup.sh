@@ -15,8 +15,9 @@ PACKAGES=(
   xvfb xauth
   # benchmarks and fuzzing
   libbenchmark-dev clang libclang-rt-14-dev
-  # the preview against a real browser engine (bench/preview_vs_browser)
-  chromium-headless-shell
+  # the preview against a real browser engine (bench/preview_vs_browser), and the page for
+  # phones measured in it; Java for the Nu HTML Checker that checks that page
+  chromium-headless-shell default-jre-headless
   # the picture component: Qt's TIFF and TGA readers, GraphicsMagick for PCX and Photo CD,
   # Ghostscript for EPS; GraphicsMagick's gm makes the sample pictures of the tests
   qt6-image-formats-plugins libgraphicsmagick1-dev libtiff-dev ghostscript graphicsmagick
@@ -39,4 +40,22 @@ if [ "${#missing[@]}" -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   $SUDO env DEBIAN_FRONTEND=noninteractive apt-get update -qq
   $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# Node's package manager, for the Nu HTML Checker: the machine's own where it has one.
+if ! command -v npm >/dev/null 2>&1; then
+  echo "Installing: npm"
+  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends npm
+fi
+
+# The Nu HTML Checker (vnu-jar from npm), beside the sources in build-tools/.
+TOOLS="$(cd "$(dirname "$0")/.." && pwd)/build-tools"
+VNU_VERSION=26.10.12
+if [ ! -f "$TOOLS/node_modules/vnu-jar/build/dist/vnu.jar" ] \
+   || ! grep -q "\"version\": \"$VNU_VERSION\"" "$TOOLS/node_modules/vnu-jar/package.json" 2>/dev/null; then
+  echo "Installing: vnu-jar $VNU_VERSION (npm)"
+  mkdir -p "$TOOLS"
+  # Its install script would fetch a Java runtime where none is found; Debian's is there.
+  npm install --prefix "$TOOLS" --ignore-scripts --no-audit --no-fund --loglevel=error "vnu-jar@$VNU_VERSION"
 fi

@@ -83,7 +83,8 @@ int ExportHtml(const CommandLine &line)
         QByteArray document;
         if (ReadDocumentBytes(path, document, loaded.Result)) {
             StartLoading(loaded.Page);
-            html = ExportDocumentHtml(document, loaded.Page, loaded.Styles, loaded.Result);
+            html = ExportDocumentHtml(document, loaded.Page, loaded.Styles, loaded.Result,
+                                      line.Parser.isSet(line.Phones) ? PageOutput::Phones : PageOutput::Classic);
             loaded.Page.Loading = false;
         }
     }
@@ -136,7 +137,7 @@ CommandLine::CommandLine()
     Parser.setApplicationDescription(QStringLiteral("Build a web page from blocks and put it on the internet."));
     Parser.addHelpOption();
     Parser.addVersionOption();
-    Parser.addOptions({Settings, DataDir, ExportHtml, Output, Resave, Upload, Server, All});
+    Parser.addOptions({Settings, DataDir, ExportHtml, Output, Resave, Upload, Server, Phones, All});
     Parser.addPositionalArgument(QStringLiteral("document"),
                                  QStringLiteral("A Pavlet Express document to open on the Build stage."),
                                  QStringLiteral("[document]"));
@@ -169,6 +170,7 @@ int RunCommand(const CommandLine &line)
     if (line.Parser.isSet(line.ExportHtml))
         return ExportHtml(line);
     if (line.Parser.isSet(line.Upload))
-        return RunUploadCommand(line.Parser.value(line.Upload), line.Parser.value(line.Server), line.Parser.isSet(line.All));
+        return RunUploadCommand(line.Parser.value(line.Upload), line.Parser.value(line.Server), line.Parser.isSet(line.All),
+                                line.Parser.isSet(line.Phones) ? PageOutput::Phones : PageOutput::Classic);
     return Resave(line);
 }

@@ -29,6 +29,9 @@ struct CommandLine
     QCommandLineOption Server{QStringLiteral("server"),
                               QStringLiteral("The server of the server list that --upload sends to, by its name."),
                               QStringLiteral("DESCRIPTION")};
+    QCommandLineOption Phones{QStringLiteral("phones"),
+                              QStringLiteral("With --export-html or --upload: make the page for phones (HTML5, fits "
+                                             "any screen) instead of the classic page.")};
     QCommandLineOption All{QStringLiteral("all"),
                            QStringLiteral("With --upload: send every file again, also those unchanged on the server "
                                           "since they last arrived there.")};

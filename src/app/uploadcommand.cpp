@@ -72,7 +72,7 @@ public:
 
 } // namespace
 
-int RunUploadCommand(const QString &document, const QString &serverDescription, bool sendAll)
+int RunUploadCommand(const QString &document, const QString &serverDescription, bool sendAll, PageOutput output)
 {
     if (serverDescription.isEmpty()) {
         Say(QStringLiteral("--upload needs the server to send to: --upload DOCUMENT --server DESCRIPTION"));
@@ -119,7 +119,7 @@ int RunUploadCommand(const QString &document, const QString &serverDescription, 
         return 1;
     }
     QString error;
-    if (!SaveFileWhole(pageFile, ExportPageHtml(page, styles), &error)) {
+    if (!SaveFileWhole(pageFile, ExportPageHtml(page, styles, output), &error)) {
         Say(error);
         return 1;
     }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "html/phonepage.h"
+
 #include <QString>
 
 /**
- * `--upload DOCUMENT --server DESCRIPTION`: sends the document's page, made from it as the
+ * `--upload DOCUMENT --server DESCRIPTION [--phones]`: sends the document's page, made from it as the
  * Send stage makes it and written as its page file first, and the pictures it shows to a server of the stored list, through the same upload as the Send
  * stage, with each status text on a line of standard output. Problems go to standard
  * error. Nothing can be asked: a server key not trusted before stops the upload with a note
@@ -14,4 +16,5 @@
  * be checked), 2 for an upload that worked while the address shows another page or cannot
  * be reached, 1 for an upload that failed.
  */
-int RunUploadCommand(const QString &document, const QString &serverDescription, bool sendAll = false);
+int RunUploadCommand(const QString &document, const QString &serverDescription, bool sendAll = false,
+                     PageOutput output = PageOutput::Classic);

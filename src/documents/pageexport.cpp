@@ -17,18 +17,33 @@ QByteArray StylePage(QByteArray html, const StyleList &styles, int styleIndex)
 
 } // namespace
 
-QByteArray ExportPageHtml(WebPage &page, const StyleList &styles)
+const PageStyle *StyleOf(const StyleList &styles, int entry)
 {
+    return entry >= 1 && entry <= styles.size() ? &styles[entry - 1] : nullptr;
+}
+
+QByteArray ExportPageHtml(WebPage &page, const StyleList &styles, PageOutput output)
+{
+    if (output == PageOutput::Phones)
+        return BuildPhonePage(page, StyleOf(styles, page.StyleIndex));
     return StylePage(BuildPageHtml(page), styles, page.StyleIndex);
 }
 
 QByteArray ExportDocumentHtml(const QByteArray &document, WebPage &page, const StyleList &styles,
-                              DocumentReadResult &result)
+                              DocumentReadResult &result, PageOutput output)
 {
-    DocumentReader reader(document, DocumentReader::Texts::Borrowed);
+    DocumentReader reader(document, output == PageOutput::Phones ? DocumentReader::Texts::Copied
+                                                                 : DocumentReader::Texts::Borrowed);
     result = reader.ReadHead(page, styles);
     if (!result.IsDocument)
         return {};
+    if (output == PageOutput::Phones) {
+        // The page for phones is made of the blocks as a whole.
+        for (WebBlock block; reader.Next(block);)
+            page.AppendBlock(block);
+        result = reader.Result();
+        return BuildPhonePage(page, StyleOf(styles, page.StyleIndex));
+    }
     QByteArray out;
     // A page is about as big as its document; room to spare for the style's body tag and
     // the charset declaration spares copying it whole for either.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "html/phonepage.h"
 #include "styles/pagestyle.h"
 
 #include <QByteArray>
@@ -9,9 +10,13 @@ struct DocumentReadResult;
 
 /**
  * The page as the View stage first shows it: the full page, with the logo when the page's
- * logo box is ticked, and the page's selected style in its BODY tag.
+ * logo box is ticked, and the page's selected style in its BODY tag; or, for phones, the
+ * page for phones with the style in its CSS.
  */
-QByteArray ExportPageHtml(WebPage &page, const StyleList &styles);
+QByteArray ExportPageHtml(WebPage &page, const StyleList &styles, PageOutput output = PageOutput::Classic);
+
+/** The page's style in the list, or null for "[None]" and entries the list does not have. */
+const PageStyle *StyleOf(const StyleList &styles, int entry);
 
 /**
  * The page of a document's bytes as ExportPageHtml() makes it once the document is read
@@ -20,4 +25,4 @@ QByteArray ExportPageHtml(WebPage &page, const StyleList &styles);
  * ParseDocument() does; a file that is no document gives no page.
  */
 QByteArray ExportDocumentHtml(const QByteArray &document, WebPage &page, const StyleList &styles,
-                              DocumentReadResult &result);
+                              DocumentReadResult &result, PageOutput output = PageOutput::Classic);
