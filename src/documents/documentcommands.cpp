@@ -246,7 +246,9 @@ QByteArray DocumentCommands::PageHtml()
     // The view is empty on Choose and Build: what it held was generated before the blocks
     // changed, so the page is made afresh rather than kept there.
     const QByteArray shown = m_view.HtmlViewText();
-    return shown.isEmpty() ? ExportPageHtml(m_page, m_styles) : DeclareUtf8(shown);
+    if (!shown.isEmpty())
+        return m_view.Output() == PageOutput::Phones ? shown : DeclareUtf8(shown);
+    return ExportPageHtml(m_page, m_styles, m_view.Output());
 }
 
 bool DocumentCommands::SaveBuilder(const QString &path)

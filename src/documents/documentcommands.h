@@ -1,5 +1,6 @@
 #pragma once
 
+#include "html/phonepage.h"
 #include "html/referencedfiles.h"
 #include "base/prompter.h"
 #include "styles/pagestyle.h"
@@ -55,6 +56,8 @@ public:
     virtual void EnterBuild() = 0;
     /** Whether the HTML view holds changes the person made by hand. */
     virtual bool HtmlHandEdited() const = 0;
+    /** Which page is made of the blocks: the classic page, or the page for phones. */
+    virtual PageOutput Output() const { return PageOutput::Classic; }
     /**
      * A file command (New, Open) replaces the page: the entry selected in the list of
      * templates and documents must not be opened over it on the way to Build.

@@ -13,6 +13,14 @@ namespace {
 
 constexpr char kEnd[] = "\n";
 
+// The page is put together with "\n" and written, as every text of the program's, with CR LF.
+QByteArray WithCrLf(QByteArray text)
+{
+    text.replace("\r\n", "\n");
+    text.replace('\n', "\r\n");
+    return text;
+}
+
 // A value put between double quotes: a quote typed into it must not end the attribute.
 QByteArray Attribute(const QByteArray &value)
 {
@@ -196,6 +204,49 @@ QByteArray PhoneStyleSheet(const PageStyle *style)
     return css;
 }
 
+namespace {
+
+QByteArray LogoFooter()
+{
+    return "<footer><a href=\"" + QByteArray(MakerHomePage)
+           + "\"><img src=\"graphics/button.gif\" alt=\"Made with Pavlet Express\" width=\""
+           + QByteArray::number(LogoWidth) + "\" height=\"" + QByteArray::number(LogoHeight) + "\"></a></footer>\r\n";
+}
+
+} // namespace
+
+QByteArray ApplyPhoneStyle(const QByteArray &html, const QByteArray &css)
+{
+    const QByteArray open = "<style>\r\n";
+    const qsizetype at = html.indexOf(open);
+    const qsizetype end = at < 0 ? -1 : html.indexOf("</style>", at);
+    if (end < 0)
+        return html;
+    return html.left(at + open.size()) + WithCrLf(css) + html.mid(end);
+}
+
+QByteArray ReplacePhoneTitle(const QByteArray &html, const QByteArray &title)
+{
+    const QByteArray open = "<title>";
+    const qsizetype at = html.indexOf(open);
+    const qsizetype end = at < 0 ? -1 : html.indexOf("</title>", at);
+    if (end < 0)
+        return html;
+    return html.left(at + open.size()) + ToUtf8Text(title) + html.mid(end);
+}
+
+QByteArray SwitchPhoneLogo(const QByteArray &html, bool on)
+{
+    const QByteArray footer = LogoFooter();
+    const qsizetype at = html.indexOf(footer);
+    if (!on)
+        return at < 0 ? html : html.left(at) + html.mid(at + footer.size());
+    const qsizetype body = html.lastIndexOf("</body>");
+    if (at >= 0 || body < 0)
+        return html;
+    return html.left(body) + footer + html.mid(body);
+}
+
 QByteArray BuildPhonePage(const WebPage &page, const PageStyle *style, const QByteArray &language)
 {
     QByteArray out = "<!DOCTYPE html>\n<html lang=\"" + Attribute(language) + "\">\n<head>\n"
@@ -208,12 +259,8 @@ QByteArray BuildPhonePage(const WebPage &page, const PageStyle *style, const QBy
     int lastLevel = 0;
     for (const WebBlock &block : page.Blocks())
         AppendBlock(out, block, lastLevel);
-    if (page.ShowLogo) {
-        out += "<footer><a href=\"" + QByteArray(MakerHomePage)
-               + "\"><img src=\"graphics/button.gif\" alt=\"Made with Pavlet Express\" width=\""
-               + QByteArray::number(LogoWidth) + "\" height=\"" + QByteArray::number(LogoHeight)
-               + "\"></a></footer>\n";
-    }
+    if (page.ShowLogo)
+        out += LogoFooter(); // CR LF already, as all of it will be
     out += "</body>\n</html>\n";
-    return out;
+    return WithCrLf(out);
 }

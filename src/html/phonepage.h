@@ -30,3 +30,12 @@ QByteArray BuildPhonePage(const WebPage &page, const PageStyle *style, const QBy
 
 /** The CSS of a style for the page for phones (the contents of its STYLE element). */
 QByteArray PhoneStyleSheet(const PageStyle *style);
+
+/** The HTML view's text with the style sheet of its STYLE element replaced by `css`. */
+QByteArray ApplyPhoneStyle(const QByteArray &html, const QByteArray &css);
+
+/** The page for phones with its logo footer put in before "</body>" (`on`) or taken away. */
+QByteArray SwitchPhoneLogo(const QByteArray &html, bool on);
+
+/** The page for phones with the text of its TITLE element replaced by `title`. */
+QByteArray ReplacePhoneTitle(const QByteArray &html, const QByteArray &title);

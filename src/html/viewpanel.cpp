@@ -11,6 +11,7 @@
 #include "base/stringtable.h"
 #include "styles/stylelist.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -52,6 +54,7 @@ TViewPanel::TViewPanel(QWidget *parent)
     , m_memHTML(new QPlainTextEdit)
     , m_txtTitle(new QLineEdit(this))
     , m_lstStyles(new QListWidget(this))
+    , m_chkPhones(new QCheckBox(QStringLiteral("Make my page fit phones"), this))
 {
     setObjectName(QStringLiteral("pnlView"));
     auto *lblPreDesc = new QLabel(Text(5054), this);
@@ -103,9 +106,14 @@ TViewPanel::TViewPanel(QWidget *parent)
         if (m_stylesQuiet || !m_styles || row != SelectedStyle())
             return;
         const QByteArray html = HtmlText();
-        if (ApplyBodyTag(html, BodyTagFor(*m_styles, row)) != html)
+        if (m_output == PageOutput::Classic && ApplyBodyTag(html, BodyTagFor(*m_styles, row)) != html)
             lstStylesClick();
     });
+    m_chkPhones->setObjectName(QStringLiteral("chkPhones"));
+    m_chkPhones->setToolTip(QStringLiteral("Makes a page for today's browsers that fits any screen, from a phone's to "
+                                           "a desktop's, instead of the classic page."));
+    m_chkPhones->setProperty("whatsThisContext", 107);
+    connect(m_chkPhones, &QCheckBox::clicked, this, &TViewPanel::PhonesToggled);
     auto *btnEditStyle = new QPushButton(Text(5057), this);
     btnEditStyle->setObjectName(QStringLiteral("btnEditStyle"));
     connect(btnEditStyle, &QPushButton::clicked, this, &TViewPanel::EditStylesRequested);
@@ -119,9 +127,17 @@ TViewPanel::TViewPanel(QWidget *parent)
     layout->addWidget(lblPreStyle, 2, 2);
     layout->addWidget(m_lstStyles, 3, 2);
     layout->addWidget(btnEditStyle, 4, 2);
+    layout->addWidget(m_chkPhones, 5, 0, 1, 3);
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(3, 1);
     m_lstStyles->setFixedWidth(130);
+}
+
+void TViewPanel::SetOutput(PageOutput output)
+{
+    m_output = output;
+    const QSignalBlocker quiet(m_chkPhones);
+    m_chkPhones->setChecked(output == PageOutput::Phones);
 }
 
 void TViewPanel::SetContext(WebPage *page, const StyleList *styles, Prompter *prompter)
@@ -240,7 +256,7 @@ void TViewPanel::txtTitleChange(const QString &text)
     const QByteArray title = EncodeText(text);
     m_page->SetTitle(title);
     // The preview is not refreshed: the title is not shown in it.
-    SetHtmlText(ReplaceTitle(HtmlText(), title));
+    SetHtmlText(m_output == PageOutput::Phones ? ReplacePhoneTitle(HtmlText(), title) : ReplaceTitle(HtmlText(), title));
     if (m_history)
         m_history->Record(StepKind::Title, WebBlockKind::None, std::nullopt, kTitleTyping);
 }
@@ -287,8 +303,13 @@ void TViewPanel::AddBodyDef()
     const int entry = SelectedStyle();
     if (entry < 0)
         return;
-    const QByteArray tag = m_styles ? BodyTagFor(*m_styles, entry) : QByteArray("<BODY>");
-    SetHtmlText(ApplyBodyTag(HtmlText(), tag));
+    if (m_output == PageOutput::Phones) {
+        const PageStyle *style = m_styles && entry >= 1 && entry <= m_styles->size() ? &(*m_styles)[entry - 1] : nullptr;
+        SetHtmlText(ApplyPhoneStyle(HtmlText(), PhoneStyleSheet(style)));
+    } else {
+        const QByteArray tag = m_styles ? BodyTagFor(*m_styles, entry) : QByteArray("<BODY>");
+        SetHtmlText(ApplyBodyTag(HtmlText(), tag));
+    }
     if (!m_refreshingPreview)
         ShowRover();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "html/phonepage.h"
 #include "styles/pagestyle.h"
 
 #include <QByteArray>
@@ -7,6 +8,7 @@
 
 class PageHistory;
 class Prompter;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -32,6 +34,14 @@ public:
     void SetContext(WebPage *page, const StyleList *styles, Prompter *prompter);
     /** Where the title, the style and hand edits are recorded as steps of the page. */
     void SetHistory(PageHistory *history) { m_history = history; }
+
+    /**
+     * Which page the HTML view holds: a style chosen goes into the classic page's BODY tag,
+     * or into the CSS of the page for phones. The box "Make my page fit phones" shows it.
+     */
+    void SetOutput(PageOutput output);
+    PageOutput Output() const { return m_output; }
+    QCheckBox *chkPhones() const { return m_chkPhones; }
 
     /** The HTML view's text, with CR LF line ends. */
     QByteArray HtmlText() const;
@@ -91,6 +101,8 @@ public:
 Q_SIGNALS:
     /** "Edit Styles" was pressed. */
     void EditStylesRequested();
+    /** The person ticked or cleared "Make my page fit phones"; the box shows it already. */
+    void PhonesToggled(bool on);
 
 private:
     void memHTMLChange();
@@ -109,6 +121,8 @@ private:
     QPlainTextEdit *m_memHTML;
     QLineEdit *m_txtTitle;
     QListWidget *m_lstStyles;
+    QCheckBox *m_chkPhones;
+    PageOutput m_output = PageOutput::Classic;
 
     bool m_htmlViewQuiet = false;
     bool m_htmlEdited = false;

@@ -165,6 +165,9 @@ void TfrmMain::FormCreate()
     }
 
     m_pnlView->SetContext(&m_page, &m_styles, m_prompter);
+    // The page for phones is the person's choice for every page, kept from run to run.
+    m_pnlView->SetOutput(ReadSetting(Settings::PhonePages) == "Yes" ? PageOutput::Phones : PageOutput::Classic);
+    connect(m_pnlView, &TViewPanel::PhonesToggled, this, &TfrmMain::PhonesToggled);
     m_pageCommands = new TPageCommands(m_page, m_styles, *m_documents, m_pnlView, *m_prompter, m_help, this);
     connect(m_pageCommands, &TPageCommands::UploadFilesChanged, this, &TfrmMain::UploadFilesChanged);
     connect(m_pnlView, &TViewPanel::EditStylesRequested, m_pageCommands, &TPageCommands::EditStyles);
@@ -197,7 +200,8 @@ void TfrmMain::CreateMenus()
     commands.MakeTemplate = [this] { m_documents->MakeTemplate(); };
     commands.ExternalPreview = [this] {
         // Choose and Build show the page as built; on View and Send the HTML view holds it.
-        m_pageCommands->ExternalPreview(CurrentStage() == WorkStage::Choose || CurrentStage() == WorkStage::Build);
+        m_pageCommands->ExternalPreview(CurrentStage() == WorkStage::Choose || CurrentStage() == WorkStage::Build,
+                                        Output());
     };
     commands.Exit = [this] { close(); };
     commands.Undo = [this] { Undo(); };
@@ -267,7 +271,7 @@ void TfrmMain::ShowPageState(const QByteArray &handHtml, const StackView &view)
     if (HtmlViewText().isEmpty())
         return;
     if (handHtml.isEmpty())
-        SetHtmlViewText(ExportPageHtml(m_page, m_styles));
+        SetHtmlViewText(ExportPageHtml(m_page, m_styles, Output()));
     else
         m_pnlView->SetHandEditedHtml(handHtml);
     m_pnlView->ShowRover();
@@ -350,7 +354,7 @@ void TfrmMain::ShowStage(WorkStage stage, WorkStage from)
         if (from == WorkStage::Send || from == WorkStage::Sent || from == WorkStage::View) {
             m_pnlView->ShowTextUnchanged();
         } else {
-            SetHtmlViewText(ExportPageHtml(m_page, m_styles));
+            SetHtmlViewText(ExportPageHtml(m_page, m_styles, Output()));
             m_pnlView->ShowRover();
         }
         m_stages->setCurrentWidget(m_pnlView);
@@ -359,7 +363,7 @@ void TfrmMain::ShowStage(WorkStage stage, WorkStage from)
     case WorkStage::Send: {
         const QByteArray html = HtmlViewText();
         if (html.isEmpty() || html == "<BODY>") {
-            SetHtmlViewText(ExportPageHtml(m_page, m_styles));
+            SetHtmlViewText(ExportPageHtml(m_page, m_styles, Output()));
             m_pnlView->ShowRover();
             m_documents->SaveFromHTML();
         }
@@ -431,6 +435,28 @@ void TfrmMain::ForgetListChoice()
 bool TfrmMain::HtmlHandEdited() const
 {
     return m_pnlView->HtmlEdited();
+}
+
+PageOutput TfrmMain::Output() const
+{
+    return m_pnlView->Output();
+}
+
+void TfrmMain::PhonesToggled(bool on)
+{
+    // The other page is made afresh: hand edits in this one would go without a word.
+    if (m_pnlView->HtmlEdited()
+        && m_prompter->Message(MessageKind::Warning, Text(Str::LoseHtmlChanges), MessageButtons::YesNo) != Answer::Yes) {
+        m_pnlView->SetOutput(on ? PageOutput::Classic : PageOutput::Phones);
+        return;
+    }
+    m_pnlView->SetOutput(on ? PageOutput::Phones : PageOutput::Classic);
+    WriteSetting(Settings::PhonePages, on ? "Yes" : "No");
+    m_history->DropHandHtml();
+    if (HtmlViewText().isEmpty())
+        return;
+    SetHtmlViewText(ExportPageHtml(m_page, m_styles, Output()));
+    m_pnlView->ShowRover();
 }
 
 void TfrmMain::showEvent(QShowEvent *event)

@@ -107,6 +107,7 @@ private:
     void EnterBuild() override;
     void ForgetListChoice() override;
     bool HtmlHandEdited() const override;
+    PageOutput Output() const override;
 
     // What the stage changes need of the window.
     std::optional<PageFileEntry> ListChoice() const override;
@@ -124,6 +125,8 @@ private:
     void ShowPageState(const QByteArray &handHtml, const StackView &view);
     /** Whether a step may be taken back now: not while a block is carried or a stage changes. */
     bool UndoAllowed() const;
+    /** "Make my page fit phones" ticked or cleared: asked about hand edits, then remembered and shown. */
+    void PhonesToggled(bool on);
     void imgViewClick();
     /** Where the viewer goes in the full-window preview: all of the window above the bottom bar. */
     QRect FullWindowViewerRect() const;

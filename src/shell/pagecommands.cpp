@@ -2,6 +2,7 @@
 
 #include "base/datafolder.h"
 #include "documents/documentcommands.h"
+#include "documents/pageexport.h"
 #include "helpviewer.h"
 #include "html/execfile.h"
 #include "html/htmlgenerator.h"
@@ -38,14 +39,14 @@ TPageCommands::TPageCommands(WebPage &page, StyleList &styles, DocumentCommands 
     });
 }
 
-void TPageCommands::ExternalPreview(bool asBuilt)
+void TPageCommands::ExternalPreview(bool asBuilt, PageOutput output)
 {
     QString file = PreviewFilePath(DataFolder::HtmlFolder());
     QByteArray html;
     if (asBuilt) {
         // The style is applied on the View stage. The HTML view stays empty, so that the
         // upload stage still makes the page with its style.
-        html = BuildPageHtml(m_page);
+        html = output == PageOutput::Phones ? ExportPageHtml(m_page, m_styles, output) : BuildPageHtml(m_page);
     } else {
         html = m_view->HtmlText();
         // Hand edits and the style, as the page file will have them.
@@ -92,7 +93,8 @@ void TPageCommands::SwitchLogo(bool on)
     m_page.ShowLogo = on;
     // Set quietly: this is no edit of the person's that the HTML view should question, and
     // hand edits in the text stay.
-    m_view->SetHtmlText(SwitchPageLogo(m_view->HtmlText(), on));
+    const QByteArray html = m_view->HtmlText();
+    m_view->SetHtmlText(m_view->Output() == PageOutput::Phones ? SwitchPhoneLogo(html, on) : SwitchPageLogo(html, on));
     if (m_history)
         m_history->Record(StepKind::Logo);
     m_documents.SaveFromHTML();

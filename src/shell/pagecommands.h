@@ -1,5 +1,6 @@
 #pragma once
 
+#include "html/phonepage.h"
 #include "styles/pagestyle.h"
 
 #include <QObject>
@@ -37,7 +38,7 @@ public:
      * with a plain BODY, in the preview file. Otherwise the HTML view's text, hand edits and
      * style included, in the page file once the document has a name.
      */
-    void ExternalPreview(bool asBuilt);
+    void ExternalPreview(bool asBuilt, PageOutput output = PageOutput::Classic);
     /** Shows a web address in the person's browser, through a redirect page. */
     void OpenWebAddress(const QByteArray &address);
     /** The style wizard; the list is read again afterwards and the style chosen kept by name. */

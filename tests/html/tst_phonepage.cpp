@@ -196,6 +196,9 @@ void TestPhonePage::blocks_data()
 
     QTest::newRow("paragraph with lines")
         << Page({ParagraphBlock{"One\r\nTwo", BlockAlign::Right, 1}}) << B("<p class=\"right\">One<br>\nTwo</p>\n");
+    // Text from a document of the Windows era reads the same in the page, which is UTF-8.
+    QTest::newRow("windows-1252 text") << Page({ParagraphBlock{"Gr\xfc\xdf""e \x80""5", BlockAlign::None, 0}})
+                                       << B("<p>Gr\xc3\xbc\xc3\x9f""e \xe2\x82\xac""5</p>\n");
     QTest::newRow("link") << Page({LinkBlock{"See", "http://a.org/?x=1&y=2", "here", "now", BlockAlign::None, 0}})
                           << B("<p>See <a href=\"http://a.org/?x=1&amp;y=2\">here</a> now</p>\n");
     QTest::newRow("e-mail link without a text")
@@ -220,11 +223,11 @@ void TestPhonePage::blocks()
     QFETCH(WebPage, page);
     QFETCH(B, expected);
     const B html = BuildPhonePage(page, nullptr);
-    QVERIFY2(html.startsWith("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-                             "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"),
+    QVERIFY2(html.startsWith("<!DOCTYPE html>\r\n<html lang=\"en\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
+                             "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n"),
              html.constData());
-    const qsizetype body = html.indexOf("<body>\n") + 7;
-    QCOMPARE(html.mid(body, html.size() - body - B("</body>\n</html>\n").size()), expected);
+    const qsizetype body = html.indexOf("<body>\r\n") + 8;
+    QCOMPARE(html.mid(body, html.size() - body - B("</body>\r\n</html>\r\n").size()), B(expected).replace("\n", "\r\n"));
 }
 
 void TestPhonePage::headingsNeverSkipALevel()
@@ -233,8 +236,8 @@ void TestPhonePage::headingsNeverSkipALevel()
                          HeadingBlock{"3", "C", BlockAlign::Center, 0}, HeadingBlock{"2", "D", BlockAlign::None, 0}});
     const B html = BuildPhonePage(page, nullptr);
     // The level follows the outline; the size shows as it was chosen.
-    QVERIFY(html.contains("<h1 class=\"size4\">A</h1>\n<h1 class=\"size1\">B</h1>\n<h2 class=\"size3 center\">C</h2>\n"
-                          "<h2 class=\"size2\">D</h2>\n"));
+    QVERIFY(html.contains("<h1 class=\"size4\">A</h1>\r\n<h1 class=\"size1\">B</h1>\r\n"
+                          "<h2 class=\"size3 center\">C</h2>\r\n<h2 class=\"size2\">D</h2>\r\n"));
 }
 
 void TestPhonePage::classicPageStaysAsItWas()
