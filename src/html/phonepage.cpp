@@ -213,26 +213,28 @@ QByteArray LogoFooter()
            + QByteArray::number(LogoWidth) + "\" height=\"" + QByteArray::number(LogoHeight) + "\"></a></footer>\r\n";
 }
 
+// The text between the first `open` and the `close` after it, replaced; a page without
+// both (a hand edit took one away) stays as it is.
+QByteArray ReplaceBetween(const QByteArray &html, const QByteArray &open, const QByteArray &close,
+                          const QByteArray &text)
+{
+    const qsizetype at = html.indexOf(open);
+    const qsizetype end = at < 0 ? -1 : html.indexOf(close, at + open.size());
+    if (end < 0)
+        return html;
+    return html.left(at + open.size()) + text + html.mid(end);
+}
+
 } // namespace
 
 QByteArray ApplyPhoneStyle(const QByteArray &html, const QByteArray &css)
 {
-    const QByteArray open = "<style>\r\n";
-    const qsizetype at = html.indexOf(open);
-    const qsizetype end = at < 0 ? -1 : html.indexOf("</style>", at);
-    if (end < 0)
-        return html;
-    return html.left(at + open.size()) + WithCrLf(css) + html.mid(end);
+    return ReplaceBetween(html, "<style>\r\n", "</style>", WithCrLf(css));
 }
 
 QByteArray ReplacePhoneTitle(const QByteArray &html, const QByteArray &title)
 {
-    const QByteArray open = "<title>";
-    const qsizetype at = html.indexOf(open);
-    const qsizetype end = at < 0 ? -1 : html.indexOf("</title>", at);
-    if (end < 0)
-        return html;
-    return html.left(at + open.size()) + ToUtf8Text(title) + html.mid(end);
+    return ReplaceBetween(html, "<title>", "</title>", ToUtf8Text(title));
 }
 
 QByteArray SwitchPhoneLogo(const QByteArray &html, bool on)
