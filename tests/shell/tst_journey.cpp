@@ -70,12 +70,13 @@ enum class Act {
     Close,       // the window closed; the program is started again
     Undo,        // Edit > Undo
     Redo,        // Edit > Redo
+    Phones,      // "Make my page fit phones" on View
     Count
 };
 
 const char *const kActNames[] = {"Stage", "AddBlock", "MoveBlock", "ShredBlock", "SelectBlock", "Type", "Title",
                                  "Style", "HandEdit", "Logo", "Save", "SaveAs", "New", "Open", "OpenEntry",
-                                 "LeaveChoose", "MakeTemplate", "Rename", "Delete", "Close", "Undo", "Redo"};
+                                 "LeaveChoose", "MakeTemplate", "Rename", "Delete", "Close", "Undo", "Redo", "Phones"};
 static_assert(std::size(kActNames) == size_t(Act::Count));
 
 // How a save or open chooser ends.
@@ -111,7 +112,7 @@ QList<Step> DrawSteps(quint32 seed, int count)
         {Act::Type, 12},   {Act::Title, 4},     {Act::Style, 4},     {Act::HandEdit, 5},   {Act::Logo, 2},
         {Act::Save, 5},    {Act::SaveAs, 4},    {Act::New, 3},       {Act::Open, 3},       {Act::OpenEntry, 3},
         {Act::LeaveChoose, 2}, {Act::MakeTemplate, 2}, {Act::Rename, 2}, {Act::Delete, 2}, {Act::Close, 2},
-        {Act::Undo, 8},    {Act::Redo, 4},
+        {Act::Undo, 8},    {Act::Redo, 4},      {Act::Phones, 2},
     };
     int total = 0;
     for (const auto &[act, weight] : weights)
@@ -467,6 +468,10 @@ private:
         case Act::Redo:
             EditMenu("menEditRedo");
             break;
+        case Act::Phones:
+            if (W().CurrentStage() == WorkStage::View)
+                W().ViewPanel()->chkPhones()->click();
+            break;
         case Act::Count:
             break;
         }
@@ -572,7 +577,7 @@ private:
                 return QStringLiteral("Send without a saved document");
             saved.ShowLogo = W().Page().ShowLogo;
             const B written = ReadBytes(W().Documents().PageFile());
-            if (written != ExportPageHtml(saved, W().Styles()))
+            if (written != ExportPageHtml(saved, W().Styles(), W().ViewPanel()->Output()))
                 return QStringLiteral("the page written for the upload is not the saved document's page");
         }
 
@@ -580,6 +585,9 @@ private:
         //    or they were saved into the page file first, or took them back.
         const bool handEditsAfter = W().ViewPanel()->HtmlText().contains(kHandMark);
         const bool tookBack = step.What == Act::Undo || step.What == Act::Redo;
+        if (step.What == Act::Phones && handEditsBefore && !handEditsAfter
+            && !m_person.Asked(QString::fromLocal8Bit(LoadStr(Str::LoseHtmlChanges)), Answer::Yes))
+            return QStringLiteral("switching the page for phones dropped hand edits without a question");
         if (handEditsBefore && !handEditsAfter && !tookBack) {
             bool kept = m_person.Asked(QString::fromLocal8Bit(LoadStr(Str::LoseHtmlChanges)), Answer::Yes)
                         || m_person.Asked(QString::fromLocal8Bit(LoadStr(Str::LoseHtmlChangesGoOn)), Answer::Yes)
