@@ -9,6 +9,8 @@
 #include "base/pavletreg.h"
 #include "styles/stylelist.h"
 #include "uploadcommand.h"
+#include "base/language.h"
+#include "base/settings.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -137,7 +139,7 @@ CommandLine::CommandLine()
     Parser.setApplicationDescription(QStringLiteral("Build a web page from blocks and put it on the internet."));
     Parser.addHelpOption();
     Parser.addVersionOption();
-    Parser.addOptions({Settings, DataDir, ExportHtml, Output, Resave, Upload, Server, Phones, All});
+    Parser.addOptions({Settings, DataDir, Lang, ExportHtml, Output, Resave, Upload, Server, Phones, All});
     Parser.addPositionalArgument(QStringLiteral("document"),
                                  QStringLiteral("A Pavlet Express document to open on the Build stage."),
                                  QStringLiteral("[document]"));
@@ -163,6 +165,9 @@ void ApplyCommonOptions(const CommandLine &line)
         TPavletReg::SetStoreFile(line.Parser.value(line.Settings));
     if (line.Parser.isSet(line.DataDir))
         DataFolder::Set(line.Parser.value(line.DataDir));
+    const QByteArray chosen = StoredSetting(Settings::Language).value_or(QByteArray());
+    SetCurrentLanguage(ChooseLanguageFromDesktop(line.Parser.value(line.Lang), QString::fromUtf8(chosen)));
+    InstallQtTranslations(CurrentLanguage());
 }
 
 int RunCommand(const CommandLine &line)

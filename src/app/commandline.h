@@ -12,6 +12,9 @@ struct CommandLine
     QCommandLineOption DataDir{QStringLiteral("data-dir"),
                                QStringLiteral("Keep pages, documents, templates and styles in DIR."),
                                QStringLiteral("DIR")};
+    QCommandLineOption Lang{QStringLiteral("lang"),
+                            QStringLiteral("Speak the language CODE (en, de, fr, es) instead of the desktop's."),
+                            QStringLiteral("CODE")};
     QCommandLineOption ExportHtml{QStringLiteral("export-html"),
                                   QStringLiteral("Write the page of DOCUMENT as HTML, styled as the View stage shows it, "
                                                  "to standard output or to the file given with -o."),
@@ -42,7 +45,7 @@ struct CommandLine
     static bool IsCommand(int argc, char **argv);
 };
 
-/** Applies --settings and --data-dir. */
+/** Applies --settings and --data-dir, then chooses the run's language (--lang, Help > Language, the desktop). */
 void ApplyCommonOptions(const CommandLine &line);
 
 /** Runs --export-html, --resave or --upload; returns the exit status. */

@@ -19,6 +19,7 @@ inline constexpr SettingKey PlaySounds{"General", "PlaySounds"};
 inline constexpr SettingKey ShowJoy{"General", "ShowJoy"};
 inline constexpr SettingKey ShowHTMLWarning{"General", "ShowHTMLWarning"};
 inline constexpr SettingKey SaveInfo{"General", "SaveInfo"};
+inline constexpr SettingKey Language{"General", "Language"}; // chosen with Help > Language
 inline constexpr SettingKey PhonePages{"General", "PhonePages"}; // "Yes": the page for phones
 inline constexpr SettingKey LastServer{"WWWServers", "LastServer"};
 

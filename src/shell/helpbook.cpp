@@ -1,5 +1,6 @@
 #include "helpbook.h"
 
+#include "base/language.h"
 #include "base/stringtable.h"
 
 #include <QFile>
@@ -66,12 +67,17 @@ QString FillCaptions(const QString &html, QList<int> *missing)
 
 const HelpBook &HelpBook::Program()
 {
-    static const HelpBook book = [] {
-        HelpBook loaded;
-        loaded.Load(QStringLiteral(":/pavlet/help"));
-        return loaded;
-    }();
+    static const HelpBook book = InLanguage(CurrentLanguage());
     return book;
+}
+
+HelpBook HelpBook::InLanguage(const QString &code)
+{
+    // In that language where the help has been written in it, else in English.
+    HelpBook loaded;
+    if (code == u"en" || !loaded.Load(QStringLiteral(":/pavlet/help/") + code))
+        loaded.Load(QStringLiteral(":/pavlet/help"));
+    return loaded;
 }
 
 bool HelpBook::Load(const QString &folder, QString *error)

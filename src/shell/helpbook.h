@@ -28,6 +28,8 @@ class HelpBook
 public:
     /** The help that ships in the program's resources, read once. */
     static const HelpBook &Program();
+    /** The program's help in the language of `code`, or in English where it has none. */
+    static HelpBook InLanguage(const QString &code);
 
     /**
      * Reads the index and every topic of `folder`. A faulty index, a missing topic file, a

@@ -1,9 +1,11 @@
 #include "mainmenus.h"
 
+#include "base/language.h"
 #include "base/settings.h"
 #include "base/stringtable.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -66,6 +68,22 @@ MainMenuItems CreateMainMenus(QMenuBar *bar, const MainMenuCommands &commands)
     QMenu *mnuHelp = bar->addMenu(Text(5069));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     Add(mnuHelp, "mnuHelpTopics", Text(5070), commands.HelpTopics);
+    // Each language in its own words; the one of this run is ticked.
+    QMenu *menLanguage = mnuHelp->addMenu(QStringLiteral("&Language"));
+    menLanguage->setObjectName(QStringLiteral("menHelpLanguage"));
+    auto *languages = new QActionGroup(menLanguage);
+    for (const Language &language : Languages()) {
+        QAction *item = menLanguage->addAction(language.Name);
+        item->setObjectName(QStringLiteral("menLanguage_") + language.Code);
+        item->setCheckable(true);
+        item->setChecked(language.Code == CurrentLanguage());
+        languages->addAction(item);
+        const QString code = language.Code;
+        QObject::connect(item, &QAction::triggered, menLanguage, [command = commands.Language, code] {
+            if (command)
+                command(code);
+        });
+    }
     mnuHelp->addSeparator();
     Add(mnuHelp, "menHelpAbout", Text(5072), commands.About);
     return items;

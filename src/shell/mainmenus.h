@@ -12,6 +12,8 @@ struct MainMenuCommands
 {
     std::function<void()> New, Open, Save, SaveAs, MakeTemplate, ExternalPreview, Exit, Undo, Redo, HelpTopics,
         About;
+    /** Help > Language: a language (its code) chosen for the next start. */
+    std::function<void(const QString &code)> Language;
 };
 
 /** The menu items the window changes as it goes. */

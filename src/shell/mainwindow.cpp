@@ -4,6 +4,7 @@
 #include "bridge/editorhandoff.h"
 #include "bridge/editorplugin.h"
 #include "base/datafolder.h"
+#include "base/language.h"
 #include "documents/choosepanel.h"
 #include "documents/pageexport.h"
 #include "helpbook.h"
@@ -205,6 +206,14 @@ void TfrmMain::CreateMenus()
     };
     commands.Exit = [this] { close(); };
     commands.Undo = [this] { Undo(); };
+    commands.Language = [this](const QString &code) {
+        // The windows are made in their language once, at the start.
+        WriteSetting(Settings::Language, code.toUtf8());
+        for (const Language &language : Languages()) {
+            if (language.Code == code)
+                m_prompter->Message(MessageKind::Information, language.FromNextStart, MessageButtons::Ok);
+        }
+    };
     commands.Redo = [this] { Redo(); };
     commands.HelpTopics = [this] { m_help->ShowContents(); };
     commands.About = [this] {

@@ -86,6 +86,7 @@ private Q_SLOTS:
     void cleanup();
     void rightClickAsksForTheControlsTopic_data();
     void rightClickAsksForTheControlsTopic();
+    void languageChosenForTheNextStart();
     void flashingPageInEitherPhase();
     void otherButtonsAndDragsOfferNoMenu();
     void templateListMenus();
@@ -129,6 +130,20 @@ void TestHelp::init()
     m_frmMain = std::make_unique<TfrmMain>(m_person.get());
     m_frmMain->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_frmMain.get()));
+}
+
+void TestHelp::languageChosenForTheNextStart()
+{
+    auto *english = m_frmMain->findChild<QAction *>(u"menLanguage_en"_s);
+    auto *german = m_frmMain->findChild<QAction *>(u"menLanguage_de"_s);
+    QVERIFY(english && german);
+    QVERIFY(english->isChecked()); // the language of this run
+    QCOMPARE(german->text(), u"Deutsch"_s);
+    m_person->AnswerMessage(Answer::Ok);
+    german->trigger();
+    QCOMPARE(ReadSetting(Settings::Language), QByteArray("de"));
+    QCOMPARE(m_person->Messages().constLast(), QString::fromUtf8("Pavlet Express spricht ab dem nächsten Start Deutsch."));
+    QVERIFY(german->isChecked() && !english->isChecked());
 }
 
 void TestHelp::cleanup()

@@ -15,6 +15,8 @@ class TestHelpBook : public QObject
 
 private Q_SLOTS:
     void programHelpLoads();
+    void everyLanguageHasTheWholeHelp_data();
+    void everyLanguageHasTheWholeHelp();
     void everyContextHasATopic_data();
     void everyContextHasATopic();
     void faultyBooks_data();
@@ -39,6 +41,38 @@ void TestHelpBook::programHelpLoads()
         QVERIFY(!topic.Book.isEmpty());
     }
     QCOMPARE(book.ByContext(1)->Id, u"welcome"_s);
+}
+
+void TestHelpBook::everyLanguageHasTheWholeHelp_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("German") << u"de"_s;
+    QTest::newRow("French") << u"fr"_s;
+    QTest::newRow("Spanish") << u"es"_s;
+}
+
+void TestHelpBook::everyLanguageHasTheWholeHelp()
+{
+    QFETCH(QString, language);
+    HelpBook english;
+    QVERIFY(english.Load(u":/pavlet/help"_s));
+    HelpBook book;
+    QString error;
+    QVERIFY2(book.Load(u":/pavlet/help/"_s + language, &error), qPrintable(error));
+    // The same topics in the same order, reached by the same numbers, in their own words.
+    QCOMPARE(book.Topics().size(), english.Topics().size());
+    for (qsizetype i = 0; i < book.Topics().size(); ++i) {
+        const HelpTopic &topic = book.Topics().at(i);
+        const HelpTopic &original = english.Topics().at(i);
+        QCOMPARE(topic.Id, original.Id);
+        QCOMPARE(topic.Context, original.Context);
+        QCOMPARE(topic.Popup, original.Popup);
+        QVERIFY2(topic.Title != original.Title || topic.Id == u"menus"_s || topic.Title.size() < 12, qPrintable(topic.Id));
+        QVERIFY2(!topic.Html.contains(u"{s:"_s), qPrintable(topic.Id));
+    }
+    // The program's help in that language is this one; in a language it lacks, English.
+    QCOMPARE(HelpBook::InLanguage(language).Topics().constFirst().Html, book.Topics().constFirst().Html);
+    QCOMPARE(HelpBook::InLanguage(u"xx"_s).Topics().constFirst().Html, english.Topics().constFirst().Html);
 }
 
 void TestHelpBook::everyContextHasATopic_data()
