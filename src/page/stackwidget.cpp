@@ -7,6 +7,7 @@
 #include "base/animation.h"
 #include "base/resources.h"
 #include "base/soundplayer.h"
+#include "base/pagetext.h"
 #include "base/stringtable.h"
 
 #include <QApplication>
@@ -56,6 +57,32 @@ const QString kSlotTip = u"Click to fill in this Web Block; drag it up or down t
 
 } // namespace
 
+QString TStackWidget::BlockName(int block) const
+{
+    const WebPage *page = m_stack.Page();
+    if (!page || !page->IsValidIndex(block))
+        return {};
+    const WebBlock &shown = page->Block(block);
+    // What the block says, as its panel's first box holds it.
+    QByteArray words;
+    if (const auto *b = shown.As<ParagraphBlock>())
+        words = b->Text;
+    else if (const auto *b = shown.As<HeadingBlock>())
+        words = b->Text;
+    else if (const auto *b = shown.As<LinkBlock>())
+        words = b->LinkText.isEmpty() ? b->Url : b->LinkText;
+    else if (const auto *b = shown.As<EmailBlock>())
+        words = b->LinkText.isEmpty() ? b->Address : b->LinkText;
+    else if (const auto *b = shown.As<ImageBlock>())
+        words = b->AltText.isEmpty() ? b->FileName : b->AltText;
+    QString text = DecodeText(words).simplified();
+    if (text.size() > 60)
+        text = text.left(59) + u'…';
+    const QString kind = QLatin1String(kKindNames[size_t(shown.Kind())]);
+    return text.isEmpty() ? u"%1, block %2 of %3"_s.arg(kind).arg(block + 1).arg(page->Count())
+                          : u"%1: %2, block %3 of %4"_s.arg(kind, text).arg(block + 1).arg(page->Count());
+}
+
 QString TStackWidget::AddShortcut(WebBlockKind kind)
 {
     return u"Alt+%1"_s.arg(int(kind) + 1);
@@ -93,6 +120,8 @@ TStackWidget::TStackWidget(TBuildPanel *build, TBlockPanels *panels, WebPage *pa
                           u"the selected block."_s.arg(QLatin1String(kKindNames[size_t(kind)]),
                                                        AddShortcut(WebBlockKind(kind))));
         brick->installEventFilter(this);
+        brick->setAccessibleName(u"%1 Web Block"_s.arg(QLatin1String(kKindNames[size_t(kind)])));
+        brick->setAccessibleDescription(brick->toolTip());
         m_bricks[size_t(kind)] = brick;
     }
 
@@ -110,6 +139,8 @@ TStackWidget::TStackWidget(TBuildPanel *build, TBlockPanels *panels, WebPage *pa
     m_imgShredderBack->setPixmap(QPixmap::fromImage(LoadBitmapResource(u"Page_BuzzBack"_s)));
     m_imgShredderBack->setGeometry(-10, 248, 96, 24);
     m_imgShredderBack->setToolTip(u"Drop a Web Block here to delete it (or select it and press Alt+Delete)."_s);
+    m_imgShredderBack->setAccessibleName(u"Shredder"_s);
+    m_imgShredderBack->setAccessibleDescription(m_imgShredderBack->toolTip());
     m_imgShredder = new QLabel(m_toolBox);
     m_imgShredder->setObjectName(u"imgShredder"_s);
     m_imgShredder->setGeometry(7, 238, 78, 34);
@@ -137,6 +168,11 @@ TStackWidget::TStackWidget(TBuildPanel *build, TBlockPanels *panels, WebPage *pa
     hooks.ShowBlock = [this](int index, bool moveFocus) { m_panels->LoadBlock(index, moveFocus); };
     hooks.ShowBlank = [this] { m_panels->ShowPanel(-1); };
     hooks.BlockAdded = [this] { StopHint(); };
+    // A block's name says what it holds: typing into its panel renames it.
+    connect(m_panels, &TBlockPanels::BlockEdited, this, [this] {
+        for (TWebBlock *picture : m_slots)
+            picture->setAccessibleName(BlockName(picture->BlockIndex));
+    });
 
     connect(m_timAnim, &QTimer::timeout, this, [this] { m_stack.SlideTick(); Sync(); });
     connect(m_timUp, &QTimer::timeout, this, [this] { m_stack.ScrollUpTick(); Sync(); });
@@ -353,6 +389,7 @@ void TStackWidget::Sync()
         picture->SlotIndex = slot;
         picture->ShowKind(m_stack.SlotKind(slot), slot == m_stack.HighlightedSlot());
         picture->move(SC::StackX, SC::SlotTop(slot));
+        picture->setAccessibleName(BlockName(picture->BlockIndex));
     }
     if (m_dragged && m_stack.BlockDrag()) {
         m_dragged->move(m_stack.DraggedBlockPos());

@@ -43,6 +43,9 @@ public:
     QScrollBar *ScrollBar() const { return m_scrollBar; }
     QLabel *Shredder() const { return m_imgShredder; }
 
+    /** How assistive technology names a block of the stack: "Heading: The Family News, block 1 of 5". */
+    QString BlockName(int block) const;
+
     /** The shortcut texts of the builder's keyboard commands, as the tooltips show them. */
     static QString AddShortcut(WebBlockKind kind);
 

@@ -98,6 +98,9 @@ TSendPanel::TSendPanel(QWidget *parent)
     m_imgUpload->setObjectName(QStringLiteral("imgUpload"));
     m_imgUpload->setPixmap(QPixmap::fromImage(LoadBitmapResource(QStringLiteral("Web_Page"))));
     m_imgUpload->setProperty("whatsThisContext", 40);
+    m_imgUpload->setAccessibleName(QStringLiteral("Upload the page"));
+    m_imgUpload->setAccessibleDescription(QStringLiteral("The flashing page: sends your page and its pictures to the "
+                                                         "chosen server."));
     m_imgUpload->setCursor(Qt::PointingHandCursor);
     m_imgUpload->installEventFilter(this);
     m_imgWebBack->setObjectName(QStringLiteral("imgWebBack"));
@@ -110,6 +113,9 @@ TSendPanel::TSendPanel(QWidget *parent)
     for (int position = 0; position < TMagnifier::SiteCount; ++position) {
         auto *picture = new QLabel(m_imgWebBack);
         picture->setObjectName(QLatin1String(kSitePictureNames[position]));
+        picture->setAccessibleName(position == TMagnifier::YourPage
+                                       ? QStringLiteral("Your page on the web")
+                                       : QStringLiteral("Web site %1").arg(QString::fromLatin1(TMagnifier::SiteAddress(position))));
         picture->setPixmap(QPixmap::fromImage(LoadBitmapResource(QString::fromLatin1(TMagnifier::PictureName(position)))));
         picture->adjustSize();
         picture->move(kUnderTheGlass);
@@ -130,6 +136,8 @@ TSendPanel::TSendPanel(QWidget *parent)
     };
     m_imgUploadLeft = arrow("imgUploadLeft", "Web_LeftUp");
     m_imgUploadRight = arrow("imgUploadRight", "Web_RightUp");
+    m_imgUploadLeft->setAccessibleName(QStringLiteral("Turn the web left"));
+    m_imgUploadRight->setAccessibleName(QStringLiteral("Turn the web right"));
     m_imgUploadLeft->move(0, kWebSize.height() - m_imgUploadLeft->height());
     m_imgUploadRight->move(kWebSize.width() - m_imgUploadRight->width(), kWebSize.height() - m_imgUploadRight->height());
     const auto rotateLabel = [this](const char *name) {

@@ -18,6 +18,10 @@ TLowerPanel::TLowerPanel(PictureSource picture, QWidget *parent)
     m_imgView->setObjectName(QStringLiteral("imgView"));
     m_imgView->setPixmap(QPixmap::fromImage(m_picture(QStringLiteral("Max_Dis"))));
     m_imgView->setProperty("whatsThisContext", 76);
+    // Pictures that act: assistive technology names them for what they do.
+    m_imgView->setAccessibleName(QStringLiteral("Full Screen"));
+    m_imgView->setAccessibleDescription(QStringLiteral("Shows the preview of the View step over the whole window, "
+                                                       "or back in its place."));
     m_imgView->installEventFilter(this);
     auto *imgLogo = new QLabel(this);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
@@ -28,6 +32,9 @@ TLowerPanel::TLowerPanel(PictureSource picture, QWidget *parent)
     m_imgExit->setToolTip(QString::fromLocal8Bit(LoadStr(5060)));
     m_imgExit->setCursor(Qt::PointingHandCursor);
     m_imgExit->setProperty("whatsThisContext", 87);
+    m_imgExit->setAccessibleName(QStringLiteral("Exit"));
+    m_imgExit->setAccessibleDescription(QString::fromLocal8Bit(LoadStr(5060)));
+    imgLogo->setAccessibleName(QStringLiteral("Pavlet Express"));
     m_imgExit->installEventFilter(this);
     lower->addWidget(m_imgView);
     lower->addStretch();

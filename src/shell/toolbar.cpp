@@ -14,6 +14,8 @@ TToolbar::TToolbar(PictureSource pictures, bool editorMode, QWidget *parent)
     , m_picRedPill(new QLabel(this))
 {
     setObjectName(QStringLiteral("picToolbar"));
+    setAccessibleName(QStringLiteral("Steps"));
+    setAccessibleDescription(QStringLiteral("The four steps to your web page: Choose, Build, View and Send."));
     setFixedSize(ToolbarSize);
     m_picRedPill->setObjectName(QStringLiteral("picRedPill"));
     // The highlight lets clicks through to the toolbar under it.

@@ -20,6 +20,8 @@
 #include "documents/pageexport.h"
 
 #include "page/stackwidget.h"
+#include "page/webblockpicture.h"
+#include "page/blockpanels.h"
 #include "base/pagetext.h"
 
 #include <QAbstractButton>
@@ -42,6 +44,7 @@
 #include <QTimer>
 
 using B = QByteArray;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -68,6 +71,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void opensOnChoose();
+    void picturesThatActAreNamed();
     void captionsFromTheStringTable();
     void toolbarHitTest_data();
     void toolbarHitTest();
@@ -155,6 +159,33 @@ void TestMainWindow::EditHtmlByHand()
     memHTML->moveCursor(QTextCursor::End);
     m_person->AnswerHtmlAlert(Answer::Yes);
     QTest::keyClicks(memHTML, QStringLiteral("<!-- mine -->"));
+}
+
+void TestMainWindow::picturesThatActAreNamed()
+{
+    // A picture a person can click or drag (its cursor says so) is named for assistive
+    // technology, on every stage; so is every block of the stack, with what it holds.
+    WriteDocument(DataFolder::SaveFolder() + u"/Named.pve"_s, "Our News");
+    m_frmMain->Documents().DoTemplate(DataFolder::SaveFolder() + u"/Named.pve"_s, true);
+    QStringList unnamed;
+    for (const WorkStage stage : {WorkStage::Choose, WorkStage::Build, WorkStage::View, WorkStage::Send}) {
+        if (m_frmMain->CurrentStage() != stage)
+            QVERIFY(m_frmMain->ShowRedPill(stage));
+        for (QLabel *label : m_frmMain->findChildren<QLabel *>()) {
+            if (label->isVisible() && label->testAttribute(Qt::WA_SetCursor) && label->cursor().shape() != Qt::ArrowCursor
+                && label->accessibleName().isEmpty())
+                unnamed.append(label->objectName());
+        }
+    }
+    unnamed.removeDuplicates();
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u", "_s)));
+    QVERIFY(m_frmMain->ShowRedPill(WorkStage::Build));
+    TStackWidget *stack = m_frmMain->StackWidget();
+    QCOMPARE(stack->SlotPicture(0)->accessibleName(), u"Heading: Our News, block 1 of 2"_s);
+    QCOMPARE(stack->SlotPicture(1)->accessibleName(), u"Paragraph: Hello, block 2 of 2"_s);
+    QCOMPARE(stack->Brick(int(WebBlockKind::Image))->accessibleName(), u"Image Web Block"_s);
+    QTest::keyClicks(m_frmMain->BlockPanels()->findChild<QLineEdit *>(u"txtHeading"_s), u"!"_s);
+    QCOMPARE(stack->SlotPicture(0)->accessibleName(), u"Heading: Our News!, block 1 of 2"_s);
 }
 
 void TestMainWindow::opensOnChoose()
