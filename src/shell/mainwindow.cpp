@@ -42,6 +42,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -111,6 +112,15 @@ void TfrmMain::FormCreate()
         if (!m_flow->Changing())
             ShowRedPill(stage);
     });
+    // The steps from the keyboard: Ctrl+1 to Ctrl+4, as they stand on the toolbar.
+    for (const WorkStage stage : {WorkStage::Choose, WorkStage::Build, WorkStage::View, WorkStage::Send}) {
+        auto *key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + int(stage))), this);
+        key->setObjectName(QStringLiteral("keyStage%1").arg(int(stage) + 1));
+        connect(key, &QShortcut::activated, this, [this, stage] {
+            if (!m_flow->Changing() && FullWindowPreview() == false)
+                ShowRedPill(stage);
+        });
+    }
     layout->addWidget(m_picToolbar, 0, Qt::AlignHCenter);
 
     m_stages = new QStackedWidget(client);

@@ -72,6 +72,7 @@ private Q_SLOTS:
     void cleanup();
     void opensOnChoose();
     void picturesThatActAreNamed();
+    void stagesFromTheKeyboard();
     void captionsFromTheStringTable();
     void toolbarHitTest_data();
     void toolbarHitTest();
@@ -186,6 +187,23 @@ void TestMainWindow::picturesThatActAreNamed()
     QCOMPARE(stack->Brick(int(WebBlockKind::Image))->accessibleName(), u"Image Web Block"_s);
     QTest::keyClicks(m_frmMain->BlockPanels()->findChild<QLineEdit *>(u"txtHeading"_s), u"!"_s);
     QCOMPARE(stack->SlotPicture(0)->accessibleName(), u"Heading: Our News!, block 1 of 2"_s);
+}
+
+void TestMainWindow::stagesFromTheKeyboard()
+{
+    m_frmMain->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_frmMain.get()));
+    QTest::keyClick(m_frmMain.get(), Qt::Key_2, Qt::ControlModifier);
+    QCOMPARE(m_frmMain->CurrentStage(), WorkStage::Build);
+    QTest::keyClick(m_frmMain.get(), Qt::Key_3, Qt::ControlModifier);
+    QCOMPARE(m_frmMain->CurrentStage(), WorkStage::View);
+    QTest::keyClick(m_frmMain.get(), Qt::Key_1, Qt::ControlModifier);
+    QCOMPARE(m_frmMain->CurrentStage(), WorkStage::Choose);
+    // Send keeps its guard: an untitled page is saved first, and Cancel stays where it is.
+    m_person->AnswerMessage(Answer::Ok);
+    m_person->CancelFile();
+    QTest::keyClick(m_frmMain.get(), Qt::Key_4, Qt::ControlModifier);
+    QCOMPARE(m_frmMain->CurrentStage(), WorkStage::Choose);
 }
 
 void TestMainWindow::opensOnChoose()
