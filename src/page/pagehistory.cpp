@@ -179,8 +179,9 @@ void PageHistory::Record(StepKind step, WebBlockKind kind, std::optional<StackVi
     std::shared_ptr<const PageState> after = Snapshot();
     if (after->SameAs(*m_state, m_htmlRound))
         return;
-    if (m_sinceLast.restart() > PauseMs)
+    if (TypingPaused())
         ++m_typing; // a pause ends the typing
+    m_sinceLast.restart();
     const StackView shown = m_hooks.StackShown ? m_hooks.StackShown() : StackView{m_page.CurrentBlock(), 0};
     auto *command = new PageStep(*this, StepText(step, kind), m_state, after, before.value_or(shown), shown,
                                  typingKey, m_typing);

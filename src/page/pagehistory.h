@@ -121,6 +121,8 @@ public:
      */
     void Record(StepKind step, WebBlockKind kind = WebBlockKind::None, std::optional<StackView> before = {},
                 int typingKey = 0);
+    /** The person has paused long enough that the next typing is a step of its own. */
+    bool TypingPaused() const { return m_sinceLast.elapsed() > PauseMs; }
     /** The person left a field: the next typing is a step of its own. */
     void BreakTyping() { ++m_typing; }
     /** Changes until EndGroup make one step, recorded by EndGroup. */

@@ -406,12 +406,12 @@ void TestUndo::typingIsOneStepUntilLeftOrPaused()
     QCOMPARE(W().History().Stack().count(), 2);
 
     // A pause ends the typing too.
-    QTest::qWait(PageHistory::PauseMs + 200);
+    QTRY_VERIFY_WITH_TIMEOUT(W().History().TypingPaused(), 5 * PageHistory::PauseMs);
     QTest::keyClicks(heading, u" four"_s);
     QCOMPARE(W().History().Stack().count(), 3);
 
     // Typed and rubbed out again in one go: no step at all, and the page as it was.
-    QTest::qWait(PageHistory::PauseMs + 200);
+    QTRY_VERIFY_WITH_TIMEOUT(W().History().TypingPaused(), 5 * PageHistory::PauseMs);
     QTest::keyClicks(heading, u"xy"_s);
     QTest::keyClick(heading, Qt::Key_Backspace);
     QTest::keyClick(heading, Qt::Key_Backspace);
