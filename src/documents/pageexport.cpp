@@ -17,15 +17,10 @@ QByteArray StylePage(QByteArray html, const StyleList &styles, int styleIndex)
 
 } // namespace
 
-const PageStyle *StyleOf(const StyleList &styles, int entry)
-{
-    return entry >= 1 && entry <= styles.size() ? &styles[entry - 1] : nullptr;
-}
-
 QByteArray ExportPageHtml(WebPage &page, const StyleList &styles, PageOutput output)
 {
     if (output == PageOutput::Phones)
-        return BuildPhonePage(page, StyleOf(styles, page.StyleIndex));
+        return BuildPhonePage(page, StyleAt(styles, page.StyleIndex));
     return StylePage(BuildPageHtml(page), styles, page.StyleIndex);
 }
 
@@ -42,7 +37,7 @@ QByteArray ExportDocumentHtml(const QByteArray &document, WebPage &page, const S
         for (WebBlock block; reader.Next(block);)
             page.AppendBlock(block);
         result = reader.Result();
-        return BuildPhonePage(page, StyleOf(styles, page.StyleIndex));
+        return BuildPhonePage(page, StyleAt(styles, page.StyleIndex));
     }
     QByteArray out;
     // A page is about as big as its document; room to spare for the style's body tag and

@@ -15,8 +15,6 @@ struct DocumentReadResult;
  */
 QByteArray ExportPageHtml(WebPage &page, const StyleList &styles, PageOutput output = PageOutput::Classic);
 
-/** The page's style in the list, or null for "[None]" and entries the list does not have. */
-const PageStyle *StyleOf(const StyleList &styles, int entry);
 
 /**
  * The page of a document's bytes as ExportPageHtml() makes it once the document is read

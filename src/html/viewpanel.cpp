@@ -304,8 +304,7 @@ void TViewPanel::AddBodyDef()
     if (entry < 0)
         return;
     if (m_output == PageOutput::Phones) {
-        const PageStyle *style = m_styles && entry >= 1 && entry <= m_styles->size() ? &(*m_styles)[entry - 1] : nullptr;
-        SetHtmlText(ApplyPhoneStyle(HtmlText(), PhoneStyleSheet(style)));
+        SetHtmlText(ApplyPhoneStyle(HtmlText(), PhoneStyleSheet(m_styles ? StyleAt(*m_styles, entry) : nullptr)));
     } else {
         const QByteArray tag = m_styles ? BodyTagFor(*m_styles, entry) : QByteArray("<BODY>");
         SetHtmlText(ApplyBodyTag(HtmlText(), tag));

@@ -117,7 +117,7 @@ void TfrmMain::FormCreate()
         auto *key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + int(stage))), this);
         key->setObjectName(QStringLiteral("keyStage%1").arg(int(stage) + 1));
         connect(key, &QShortcut::activated, this, [this, stage] {
-            if (!m_flow->Changing() && FullWindowPreview() == false)
+            if (!m_flow->Changing() && !FullWindowPreview())
                 ShowRedPill(stage);
         });
     }

@@ -263,3 +263,8 @@ QByteArray StyleEntryName(const StyleList &list, int entry)
         return LoadStr(Str::StyleNone);
     return list[entry - 1].Name;
 }
+
+const PageStyle *StyleAt(const StyleList &list, int entry)
+{
+    return entry >= 1 && entry <= list.size() ? &list[entry - 1] : nullptr;
+}

@@ -64,3 +64,6 @@ int FindStyleEntry(const StyleList &list, const QByteArray &name);
 
 /** The text of a list entry: "[None]" for 0, else the style's name. */
 QByteArray StyleEntryName(const StyleList &list, int entry);
+
+/** The style of a list entry, or null for "[None]" (entry 0) and entries the list does not have. */
+const PageStyle *StyleAt(const StyleList &list, int entry);
