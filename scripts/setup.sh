@@ -18,8 +18,11 @@ PACKAGES=(
   # the preview against a real browser engine (bench/preview_vs_browser), and the page for
   # phones measured in it; Java for the Nu HTML Checker that checks that page
   chromium-headless-shell default-jre-headless
-  # Qt's own words (standard dialogs' buttons) in the languages the program speaks
-  qt6-translations-l10n
+  # the program's texts in German, French and Spanish (lupdate, lrelease), and Qt's own words
+  # (standard dialogs' buttons) in those languages
+  qt6-l10n-tools qt6-translations-l10n
+  # the program as assistive technology sees it: the AT-SPI bus and its Python client
+  at-spi2-core python3-pyatspi
   # the picture component: Qt's TIFF and TGA readers, GraphicsMagick for PCX and Photo CD,
   # Ghostscript for EPS; GraphicsMagick's gm makes the sample pictures of the tests
   qt6-image-formats-plugins libgraphicsmagick1-dev libtiff-dev ghostscript graphicsmagick

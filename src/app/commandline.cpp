@@ -166,8 +166,7 @@ void ApplyCommonOptions(const CommandLine &line)
     if (line.Parser.isSet(line.DataDir))
         DataFolder::Set(line.Parser.value(line.DataDir));
     const QByteArray chosen = StoredSetting(Settings::Language).value_or(QByteArray());
-    SetCurrentLanguage(ChooseLanguageFromDesktop(line.Parser.value(line.Lang), QString::fromUtf8(chosen)));
-    InstallQtTranslations(CurrentLanguage());
+    UseLanguage(ChooseLanguageFromDesktop(line.Parser.value(line.Lang), QString::fromUtf8(chosen)));
 }
 
 int RunCommand(const CommandLine &line)

@@ -86,15 +86,48 @@ void SetCurrentLanguage(const QString &code)
     g_current = Spoken(code) ? code : QStringLiteral("en");
 }
 
+namespace {
+
+// The translators the last UseLanguage installed, so that the next one can take them away.
+QList<QTranslator *> g_installed;
+
+QTranslator *Install(const QString &name, const QString &folder)
+{
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(name, folder)) {
+        delete translator;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(translator);
+    return translator;
+}
+
+} // namespace
+
 bool InstallQtTranslations(const QString &code)
 {
     if (code == u"en" || !QCoreApplication::instance())
         return false;
-    auto *translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QTranslator *translator = Install(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (translator)
+        g_installed.append(translator);
+    return translator != nullptr;
+}
+
+bool UseLanguage(const QString &code)
+{
+    SetCurrentLanguage(code);
+    for (QTranslator *translator : std::as_const(g_installed)) {
+        QCoreApplication::removeTranslator(translator);
         delete translator;
-        return false;
     }
-    QCoreApplication::installTranslator(translator);
-    return true;
+    g_installed.clear();
+    const QString current = CurrentLanguage();
+    if (current == u"en" || !QCoreApplication::instance())
+        return true;
+    InstallQtTranslations(current);
+    QTranslator *own = Install(QStringLiteral("pavlet_") + current, QStringLiteral(":/pavlet/translations"));
+    if (own)
+        g_installed.append(own);
+    return own != nullptr;
 }

@@ -37,3 +37,11 @@ void SetCurrentLanguage(const QString &code);
  * Yes) from Qt's translations folder. False when they are not there, or for English.
  */
 bool InstallQtTranslations(const QString &code);
+
+/**
+ * Makes `code` the language of this run: the current language, Qt's own translations and
+ * the program's (:/pavlet/translations/pavlet_<code>.qm) in place of those of an earlier
+ * call. Windows made afterwards speak it; those already open keep their texts. False
+ * when the program's translation of a language other than English is missing.
+ */
+bool UseLanguage(const QString &code);

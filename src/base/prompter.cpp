@@ -16,5 +16,5 @@ QString MessageTitle(MessageKind kind)
     case MessageKind::Plain:
         break;
     }
-    return QString::fromLocal8Bit(LoadStr(Str::AppTitle));
+    return LoadText(Str::AppTitle);
 }

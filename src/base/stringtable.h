@@ -1,12 +1,19 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 /**
  * The program's numbered texts: captions, messages, list entries and the words written
  * into pages. A number that is not in the table gives an empty text.
  */
 QByteArray LoadStr(int id);
+
+/**
+ * The text `id` as the screen shows it: in the language of this run. LoadStr gives the
+ * English words, the ones documents, pages and settings store.
+ */
+QString LoadText(int id);
 
 // Numbers of the texts the core code itself uses.
 namespace Str {

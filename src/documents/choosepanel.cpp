@@ -24,7 +24,7 @@ constexpr int kDocumentRole = Qt::UserRole + 1;
 
 QString Text(int id)
 {
-    return QString::fromLocal8Bit(LoadStr(id));
+    return LoadText(id);
 }
 
 // The list's two icons: a template (a page with a star) and a document (a page with lines).

@@ -63,9 +63,9 @@ DocumentCommands::DocumentCommands(WebPage &page, const StyleList &styles, Promp
 
 QString DocumentCommands::Caption() const
 {
-    const QString name = m_currentFile.isEmpty() ? QString::fromLocal8Bit(LoadStr(Str::Untitled))
+    const QString name = m_currentFile.isEmpty() ? LoadText(Str::Untitled)
                                                  : FileNameOf(m_currentFile);
-    return QString::fromLocal8Bit(LoadStr(Str::AppTitle)) + QStringLiteral(" - ") + name;
+    return LoadText(Str::AppTitle) + QStringLiteral(" - ") + name;
 }
 
 void DocumentCommands::SetCurrentFile(const QString &path)
@@ -272,7 +272,7 @@ int DocumentCommands::AskForSave()
 {
     if (!m_page.Modified)
         return Answer::No;
-    const int answer = m_prompter.Message(MessageKind::Confirm, QString::fromLocal8Bit(LoadStr(Str::SaveQuestion)),
+    const int answer = m_prompter.Message(MessageKind::Confirm, LoadText(Str::SaveQuestion),
                                           MessageButtons::YesNoCancel);
     return answer;
 }
@@ -282,7 +282,7 @@ bool DocumentCommands::SettleChanges()
     // Hand edits live only in the HTML view. A modified page's save writes them into its
     // page file; an unmodified one has nothing else to save, so the person is asked.
     if (!m_page.Modified && m_view.HtmlHandEdited()
-        && m_prompter.Message(MessageKind::Warning, QString::fromLocal8Bit(LoadStr(Str::LoseHtmlChangesGoOn)),
+        && m_prompter.Message(MessageKind::Warning, LoadText(Str::LoseHtmlChangesGoOn),
                               MessageButtons::YesNo)
                != Answer::Yes)
         return false;
@@ -309,12 +309,12 @@ bool DocumentCommands::SaveDocument()
     // A document deleted (or renamed) since it was opened is no saved document: like Save,
     // the step asks for a name again.
     if (m_currentFile.isEmpty() || !QFileInfo::exists(m_currentFile)) {
-        m_prompter.Message(MessageKind::Warning, QString::fromLocal8Bit(LoadStr(Str::SaveBeforeContinuing)),
+        m_prompter.Message(MessageKind::Warning, LoadText(Str::SaveBeforeContinuing),
                            MessageButtons::Ok);
         ready = FileSaveAs();
     } else if (!m_page.Modified) {
         ready = true;
-    } else if (m_prompter.Message(MessageKind::Warning, QString::fromLocal8Bit(LoadStr(Str::SaveChangesBeforeContinuing)),
+    } else if (m_prompter.Message(MessageKind::Warning, LoadText(Str::SaveChangesBeforeContinuing),
                                   MessageButtons::OkCancel)
                == Answer::Ok) {
         ready = SaveChanges();
@@ -364,7 +364,7 @@ QStringList DocumentCommands::UploadListEntries() const
 
 bool DocumentCommands::Delete(const PageFileEntry &entry)
 {
-    const QString question = QString::fromLocal8Bit(LoadStr(Str::DeleteQuestion)) + QStringLiteral(" \"")
+    const QString question = LoadText(Str::DeleteQuestion) + QStringLiteral(" \"")
                              + entry.Caption + QStringLiteral("\"?");
     if (m_prompter.Message(MessageKind::Warning, question, MessageButtons::YesNo) != Answer::Yes)
         return false;
@@ -385,7 +385,7 @@ bool DocumentCommands::Rename(const PageFileEntry &entry)
         return false;
     for (const char c : std::string_view(ForbiddenNameCharacters)) {
         if (caption.contains(QLatin1Char(c))) {
-            m_prompter.Message(MessageKind::Warning, QString::fromLocal8Bit(LoadStr(Str::ForbiddenName)),
+            m_prompter.Message(MessageKind::Warning, LoadText(Str::ForbiddenName),
                                MessageButtons::Ok);
             return false;
         }

@@ -3,6 +3,7 @@
 #include "documentfile.h"
 #include "html/htmlgenerator.h"
 #include "page/webpage.h"
+#include "base/language.h"
 #include "base/pagetext.h"
 #include "styles/stylelist.h"
 
@@ -20,7 +21,7 @@ QByteArray StylePage(QByteArray html, const StyleList &styles, int styleIndex)
 QByteArray ExportPageHtml(WebPage &page, const StyleList &styles, PageOutput output)
 {
     if (output == PageOutput::Phones)
-        return BuildPhonePage(page, StyleAt(styles, page.StyleIndex));
+        return BuildPhonePage(page, StyleAt(styles, page.StyleIndex), CurrentLanguage().toLatin1());
     return StylePage(BuildPageHtml(page), styles, page.StyleIndex);
 }
 
@@ -37,7 +38,7 @@ QByteArray ExportDocumentHtml(const QByteArray &document, WebPage &page, const S
         for (WebBlock block; reader.Next(block);)
             page.AppendBlock(block);
         result = reader.Result();
-        return BuildPhonePage(page, StyleAt(styles, page.StyleIndex));
+        return BuildPhonePage(page, StyleAt(styles, page.StyleIndex), CurrentLanguage().toLatin1());
     }
     QByteArray out;
     // A page is about as big as its document; room to spare for the style's body tag and

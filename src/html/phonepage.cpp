@@ -6,6 +6,8 @@
 #include "base/texthelpers.h"
 #include "styles/stylelist.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <variant>
 
@@ -206,10 +208,15 @@ QByteArray PhoneStyleSheet(const PageStyle *style)
 
 namespace {
 
+const char kFooterStart[] = "<footer><a href=\"";
+const char kFooterEnd[] = "</footer>\r\n";
+
+// The logo's words are in the language of the run that makes the page.
 QByteArray LogoFooter()
 {
-    return "<footer><a href=\"" + QByteArray(MakerHomePage)
-           + "\"><img src=\"graphics/button.gif\" alt=\"Made with Pavlet Express\" width=\""
+    const QString words = QCoreApplication::translate("PhonePage", "Made with Pavlet Express");
+    return kFooterStart + QByteArray(MakerHomePage) + "\"><img src=\"graphics/button.gif\" alt=\""
+           + words.toHtmlEscaped().toUtf8() + "\" width=\""
            + QByteArray::number(LogoWidth) + "\" height=\"" + QByteArray::number(LogoHeight) + "\"></a></footer>\r\n";
 }
 
@@ -239,14 +246,15 @@ QByteArray ReplacePhoneTitle(const QByteArray &html, const QByteArray &title)
 
 QByteArray SwitchPhoneLogo(const QByteArray &html, bool on)
 {
-    const QByteArray footer = LogoFooter();
-    const qsizetype at = html.indexOf(footer);
+    // The footer of a page made in another language has other words: it is found by its link.
+    const qsizetype at = html.indexOf(QByteArray(kFooterStart + QByteArray(MakerHomePage) + '"'));
+    const qsizetype end = at < 0 ? -1 : html.indexOf(kFooterEnd, at);
     if (!on)
-        return at < 0 ? html : html.left(at) + html.mid(at + footer.size());
+        return end < 0 ? html : html.left(at) + html.mid(end + qsizetype(sizeof(kFooterEnd) - 1));
     const qsizetype body = html.lastIndexOf("</body>");
-    if (at >= 0 || body < 0)
+    if (end >= 0 || body < 0)
         return html;
-    return html.left(body) + footer + html.mid(body);
+    return html.left(body) + LogoFooter() + html.mid(body);
 }
 
 QByteArray BuildPhonePage(const WebPage &page, const PageStyle *style, const QByteArray &language)

@@ -27,7 +27,7 @@ namespace {
 
 QString Text(int id)
 {
-    return QString::fromLocal8Bit(LoadStr(id));
+    return LoadText(id);
 }
 
 // The HTML view shows "\n" line ends; the page keeps CR LF. The page is UTF-8, and says so

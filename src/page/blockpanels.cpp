@@ -65,7 +65,7 @@ const char kWhatsThisContext[] = "whatsThisContext";
 
 QString Caption(int id)
 {
-    return QString::fromLocal8Bit(LoadStr(id));
+    return LoadText(id);
 }
 
 QString ToScreen(const QByteArray &text)
@@ -154,7 +154,7 @@ QString ControlText(const QWidget *control)
     if (auto *line = qobject_cast<const QLineEdit *>(control))
         return line->text();
     if (auto *list = qobject_cast<const QComboBox *>(control))
-        return list->currentText();
+        return list->currentData().toString();
     return {};
 }
 
@@ -270,7 +270,7 @@ void TBlockPanels::LoadBlock(int index, bool moveFocus)
 void TBlockPanels::SelectListEntry(const Binding &binding, const QByteArray &stored)
 {
     auto *list = qobject_cast<QComboBox *>(binding.control);
-    const int found = list->findText(ToScreen(stored), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int found = list->findData(ToScreen(stored), Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
     m_filling = true;
     list->setCurrentIndex(found >= 0 ? found : 0);
     m_filling = false;
@@ -492,7 +492,8 @@ QComboBox *NewList(QWidget *panel, const QString &name, int first)
     auto *list = new QComboBox(panel);
     list->setObjectName(name);
     for (int entry = 0; entry < kListEntries; ++entry)
-        list->addItem(Caption(first + entry));
+        // Shown in the run's language; the block stores the English entry.
+        list->addItem(Caption(first + entry), QString::fromLatin1(LoadStr(first + entry)));
     return list;
 }
 

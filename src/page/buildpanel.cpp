@@ -12,10 +12,10 @@ TBuildPanel::TBuildPanel(QWidget *parent)
     , m_blockArea(new QWidget(this))
 {
     setObjectName(QStringLiteral("pnlBuild"));
-    auto *lblBuildRight = new QLabel(QString::fromLocal8Bit(LoadStr(5013)), this);
+    auto *lblBuildRight = new QLabel(LoadText(5013), this);
     lblBuildRight->setObjectName(QStringLiteral("lblBuildRight"));
     lblBuildRight->setWordWrap(true);
-    auto *lblBuildLeft = new QLabel(QString::fromLocal8Bit(LoadStr(5012)), this);
+    auto *lblBuildLeft = new QLabel(LoadText(5012), this);
     lblBuildLeft->setObjectName(QStringLiteral("lblBuildLeft"));
     lblBuildLeft->setWordWrap(true);
     m_pnlToolBox->setObjectName(QStringLiteral("pnlToolBox"));

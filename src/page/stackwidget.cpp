@@ -126,12 +126,12 @@ TStackWidget::TStackWidget(TBuildPanel *build, TBlockPanels *panels, WebPage *pa
     }
 
     // The palette's caption, under its bricks.
-    auto *lblBuildBlocks = new QLabel(QString::fromLocal8Bit(LoadStr(5052)), m_toolBox);
+    auto *lblBuildBlocks = new QLabel(LoadText(5052), m_toolBox);
     lblBuildBlocks->setObjectName(u"lblBuildBlocks"_s);
     lblBuildBlocks->setGeometry(2, SC::BrickHomeTop(WebBlockKindCount - 1) + SC::PictureHeight + 4, 94, 16);
 
     // The shredder under the palette.
-    auto *lblDelete = new QLabel(QString::fromLocal8Bit(LoadStr(5053)), m_toolBox);
+    auto *lblDelete = new QLabel(LoadText(5053), m_toolBox);
     lblDelete->setObjectName(u"lblDelete"_s);
     lblDelete->setGeometry(2, 222, 94, 16);
     m_imgShredderBack = new QLabel(m_toolBox);

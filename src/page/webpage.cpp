@@ -1,5 +1,7 @@
 #include "webpage.h"
 
+#include "base/pagetext.h"
+
 #include <type_traits>
 #include <utility>
 
@@ -45,7 +47,7 @@ void WebPage::RemoveBlock(int index)
 void WebPage::ClearPage()
 {
     m_blocks.clear();
-    Title = LoadStr(Str::NewDocumentTitle);
+    Title = EncodeText(LoadText(Str::NewDocumentTitle));
     m_current = -1;
 }
 

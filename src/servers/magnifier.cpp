@@ -52,13 +52,13 @@ int TMagnifier::Wrap(int position, bool pageUploaded)
     return position;
 }
 
-QByteArray TMagnifier::Caption(int position)
+QString TMagnifier::Caption(int position)
 {
     if (position == YourPage)
-        return LoadStr(5078);
+        return LoadText(5078);
     if (position < 0 || position > YourPage)
         return {};
-    return LoadStr(5077) + QByteArray(kSites[position]);
+    return LoadText(5077) + QString::fromLatin1(kSites[position]);
 }
 
 QByteArray TMagnifier::PictureName(int position)

@@ -27,7 +27,7 @@ public:
      */
     static int Wrap(int position, bool pageUploaded);
     /** The caption under the glass for a wrapped position. */
-    static QByteArray Caption(int position);
+    static QString Caption(int position);
     /** The name of the picture that shows that position's site. */
     static QByteArray PictureName(int position);
     /** The home page a site picture opens; nothing for the person's own page. */

@@ -22,7 +22,7 @@ namespace {
 
 QString Text(int id)
 {
-    return QString::fromLocal8Bit(LoadStr(id));
+    return LoadText(id);
 }
 
 /** Where the web picture lies on the panel: the upload frames are placed in panel points. */
@@ -384,7 +384,7 @@ void TSendPanel::DisplayMagnifier()
     QLabel *picture = m_sitePictures.at(position);
     picture->show();
     picture->raise();
-    m_lblMag->setText(QString::fromLocal8Bit(TMagnifier::Caption(position)));
+    m_lblMag->setText(TMagnifier::Caption(position));
 }
 
 void TSendPanel::EmptyMagnifier()

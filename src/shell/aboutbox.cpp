@@ -12,7 +12,7 @@ namespace {
 
 QString Text(int id)
 {
-    return QString::fromLocal8Bit(LoadStr(id));
+    return LoadText(id);
 }
 
 } // namespace

@@ -18,9 +18,9 @@ QString ReadText(const QString &path, bool *ok)
 }
 
 // A caption as a person sees it: "&Help Topics" shows as "Help Topics".
-QString ShownCaption(const QByteArray &stored)
+QString ShownCaption(const QString &caption)
 {
-    QString text = QString::fromLocal8Bit(stored).trimmed();
+    QString text = caption.trimmed();
     QString shown;
     shown.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -55,7 +55,7 @@ QString FillCaptions(const QString &html, QList<int> *missing)
         const QRegularExpressionMatch match = it.next();
         result += QStringView(html).mid(from, match.capturedStart() - from);
         const int id = match.captured(1).toInt();
-        const QString caption = ShownCaption(LoadStr(id));
+        const QString caption = ShownCaption(LoadText(id));
         if (caption.isEmpty() && missing)
             missing->append(id);
         result += caption.toHtmlEscaped();

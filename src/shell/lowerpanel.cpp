@@ -29,11 +29,11 @@ TLowerPanel::TLowerPanel(PictureSource picture, QWidget *parent)
     m_imgExit = new QLabel(this);
     m_imgExit->setObjectName(QStringLiteral("imgExit"));
     m_imgExit->setPixmap(QPixmap::fromImage(m_picture(QStringLiteral("Exit_Up"))));
-    m_imgExit->setToolTip(QString::fromLocal8Bit(LoadStr(5060)));
+    m_imgExit->setToolTip(LoadText(5060));
     m_imgExit->setCursor(Qt::PointingHandCursor);
     m_imgExit->setProperty("whatsThisContext", 87);
     m_imgExit->setAccessibleName(QStringLiteral("Exit"));
-    m_imgExit->setAccessibleDescription(QString::fromLocal8Bit(LoadStr(5060)));
+    m_imgExit->setAccessibleDescription(LoadText(5060));
     imgLogo->setAccessibleName(QStringLiteral("Pavlet Express"));
     m_imgExit->installEventFilter(this);
     lower->addWidget(m_imgView);

@@ -14,7 +14,7 @@ namespace {
 
 QString Text(int id)
 {
-    return QString::fromLocal8Bit(LoadStr(id));
+    return LoadText(id);
 }
 
 QAction *Add(QMenu *menu, const char *name, const QString &caption, const std::function<void()> &command)

@@ -35,7 +35,7 @@ TPageCommands::TPageCommands(WebPage &page, StyleList &styles, DocumentCommands 
 {
     m_browser->Associate = true;
     connect(m_browser, &TExecFile::OnFail, this, [this] {
-        m_prompter.Message(MessageKind::Plain, QString::fromLocal8Bit(LoadStr(5079)), MessageButtons::Ok);
+        m_prompter.Message(MessageKind::Plain, LoadText(5079), MessageButtons::Ok);
     });
 }
 

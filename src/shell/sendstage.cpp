@@ -52,12 +52,12 @@ void TSendStage::UploadClicked()
     if (m_panel->UploadAnimating())
         return;
     if (m_panel->cmbServers()->count() == 0) {
-        m_prompter.Message(MessageKind::Information, QString::fromLocal8Bit(LoadStr(Str::ChooseAServer)),
+        m_prompter.Message(MessageKind::Information, LoadText(Str::ChooseAServer),
                            MessageButtons::Ok);
         return;
     }
     if (m_documents.CurrentFile().isEmpty()) {
-        m_prompter.Message(MessageKind::Information, QString::fromLocal8Bit(LoadStr(Str::SaveBeforeUpload)),
+        m_prompter.Message(MessageKind::Information, LoadText(Str::SaveBeforeUpload),
                            MessageButtons::Ok);
         return;
     }

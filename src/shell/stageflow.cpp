@@ -34,7 +34,7 @@ bool StageFlow::ShowRedPill(WorkStage stage)
     // Build and Choose both empty the HTML view: hand edits would go without a word.
     const bool discardsHtml = stage == WorkStage::Build || stage == WorkStage::Choose;
     if (ok && discardsHtml && m_documents.HtmlHandEdited() && !m_handingOff)
-        ok = m_prompter.Message(MessageKind::Warning, QString::fromLocal8Bit(LoadStr(Str::LoseHtmlChanges)),
+        ok = m_prompter.Message(MessageKind::Warning, LoadText(Str::LoseHtmlChanges),
                                 MessageButtons::YesNo)
              == Answer::Yes;
     if (!ok)

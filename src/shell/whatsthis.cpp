@@ -41,7 +41,7 @@ TWhatsThis::TWhatsThis(QWidget *window, THelpViewer &help)
 {
     setObjectName(QStringLiteral("WhatsThis"));
     m_popWhatsThis->setObjectName(QStringLiteral("popWhatsThis"));
-    QAction *item = m_popWhatsThis->addAction(QString::fromLocal8Bit(LoadStr(5073)));
+    QAction *item = m_popWhatsThis->addAction(LoadText(5073));
     item->setObjectName(QStringLiteral("popMenWhatsThis"));
     connect(item, &QAction::triggered, this, &TWhatsThis::popMenWhatsThisClick);
     qApp->installEventFilter(this);

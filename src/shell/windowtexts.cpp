@@ -14,7 +14,7 @@ void ApplyCaptions(QWidget *window)
 {
     for (const CaptionEntry &entry : Captions()) {
         const QString name = QLatin1String(entry.Control);
-        const QString text = QString::fromLocal8Bit(LoadStr(entry.StringId));
+        const QString text = LoadText(entry.StringId);
         if (entry.Hint) {
             if (auto *widget = window->findChild<QWidget *>(name)) {
                 widget->setToolTip(text);

@@ -1,5 +1,6 @@
 #include "stylesample.h"
 
+#include "base/pagetext.h"
 #include "base/stringtable.h"
 #include "base/texthelpers.h"
 
@@ -17,7 +18,7 @@ PageStyle FreshWizardStyle()
 QByteArray StyleSampleHtml(const PageStyle &style)
 {
     const auto line = [](StyleColour colour, int word, const char *before) -> QByteArray {
-        return QByteArray(before) + "<FONT COLOR=\"" + ColorToHtml(colour) + "\"> " + LoadStr(word) + " </FONT>\r\n";
+        return QByteArray(before) + "<FONT COLOR=\"" + ColorToHtml(colour) + "\"> " + EncodeText(LoadText(word)) + " </FONT>\r\n";
     };
     QByteArray html = "<HTML>\r\n<BODY";
     if (!style.BackgroundImage.isEmpty())

@@ -122,7 +122,7 @@ TfrmStyleWiz::TfrmStyleWiz(const StyleList &styles, Prompter &prompter, const QS
             {m_pnlDoc, 513}, {m_pnlStandard, 514}, {m_pnlActive, 515}, {m_pnlVisited, 516}};
         int row = 0;
         for (const auto &[button, word] : rows) {
-            links->addWidget(new QLabel(QString::fromLocal8Bit(LoadStr(word))), row, 0);
+            links->addWidget(new QLabel(LoadText(word)), row, 0);
             links->addWidget(button, row++, 1);
         }
 

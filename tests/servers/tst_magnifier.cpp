@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using B = QByteArray;
 using Dir = TMagnifier::Direction;
 
@@ -85,9 +87,9 @@ void TestMagnifier::directionChangesDuringATurn()
 
 void TestMagnifier::captions()
 {
-    QCOMPARE(TMagnifier::Caption(0), B("Click the logo to visit  Brindle Software"));
-    QCOMPARE(TMagnifier::Caption(5), B("Click the logo to visit  LookSmart"));
-    QCOMPARE(TMagnifier::Caption(6), B("Click the logo to view your Web Page"));
+    QCOMPARE(TMagnifier::Caption(0), u"Click the logo to visit  Brindle Software"_s);
+    QCOMPARE(TMagnifier::Caption(5), u"Click the logo to visit  LookSmart"_s);
+    QCOMPARE(TMagnifier::Caption(6), u"Click the logo to view your Web Page"_s);
     QCOMPARE(TMagnifier::PictureName(6), B("Web_Your"));
     QCOMPARE(TMagnifier::SiteAddress(0), B("https://pavlet.example.com/"));
     QCOMPARE(TMagnifier::SiteAddress(6), B());
