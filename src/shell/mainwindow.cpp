@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "aboutbox.h"
+#include "base/announcer.h"
 #include "bridge/editorhandoff.h"
 #include "bridge/editorplugin.h"
 #include "base/datafolder.h"
@@ -401,6 +402,7 @@ void TfrmMain::ShowStage(WorkStage stage, WorkStage from)
         break;
     }
     m_pnlView->SetTitleText(m_page.Title);
+    Announce(this, StageAnnouncement(stage));
 }
 
 QByteArray TfrmMain::HtmlViewText() const

@@ -1,5 +1,7 @@
 #include "stages.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace {
@@ -68,4 +70,21 @@ QList<DogStep> DogWalk(WorkStage from, WorkStage to)
         at += up ? 1 : -1;
     }
     return steps;
+}
+
+QString StageAnnouncement(WorkStage stage)
+{
+    switch (stage) {
+    case WorkStage::Choose:
+        return QCoreApplication::translate("Stages", "Step 1 of 4: Choose a page");
+    case WorkStage::Build:
+        return QCoreApplication::translate("Stages", "Step 2 of 4: Build your page");
+    case WorkStage::View:
+        return QCoreApplication::translate("Stages", "Step 3 of 4: View your page");
+    case WorkStage::Send:
+        return QCoreApplication::translate("Stages", "Step 4 of 4: Send your page to the web");
+    case WorkStage::Sent:
+        return QCoreApplication::translate("Stages", "Sent! Your page is on the web");
+    }
+    return {};
 }

@@ -48,3 +48,6 @@ QList<DogStep> DogWalk(WorkStage from, WorkStage to);
 inline constexpr int DogStepInterval = 25;
 /** The dog's distance from the toolbar's top edge. */
 inline constexpr int DogTop = 12;
+
+/** What a screen reader hears when `stage` comes up, in the run's language. */
+QString StageAnnouncement(WorkStage stage);
