@@ -12,6 +12,7 @@
 #include "base/language.h"
 #include "base/settings.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
@@ -38,7 +39,10 @@ void LoadStyles(StyleList &styles)
 {
     QString styleError;
     if (!LoadStyleList(DataFolder::StylesFileToRead(), styles, &styleError))
-        Say(QStringLiteral("Warning: the style list is damaged (%1); the styles before the damage are used.").arg(styleError));
+        //: Printed by the command line; %1 says what is wrong with the style list
+        Say(QCoreApplication::translate("CommandLine", "Warning: the style list is damaged (%1); the styles before the "
+                                                       "damage are used.")
+                .arg(styleError));
     FitStylePictureNames(styles, DataFolder::HtmlFolder());
 }
 
@@ -50,7 +54,8 @@ bool ReportRead(const QString &path, const DocumentReadResult &result)
         return false;
     }
     if (result.Error != LoadError::None)
-        Say(QStringLiteral("Warning: %1: %2 The %3 blocks before the damage were read.")
+        //: Printed by the command line: %1 is the document, %2 what is wrong with it (a sentence), %3 a number
+        Say(QCoreApplication::translate("CommandLine", "Warning: %1: %2 The %3 blocks before the damage were read.")
                 .arg(path, result.Message)
                 .arg(result.BlocksRead));
     return true;
@@ -95,7 +100,7 @@ int ExportHtml(const CommandLine &line)
     if (!line.Parser.isSet(line.Output)) {
         QFile out;
         if (!out.open(stdout, QIODevice::WriteOnly) || out.write(html) != html.size()) {
-            Say(QStringLiteral("Cannot write the page to standard output."));
+            Say(QCoreApplication::translate("CommandLine", "Cannot write the page to standard output."));
             return 1;
         }
         return 0;
@@ -112,7 +117,11 @@ int Resave(const CommandLine &line)
 {
     const QStringList rest = line.Parser.positionalArguments();
     if (rest.size() != 1) {
-        Say(QStringLiteral("--resave needs the document to read and the file to write: --resave DOCUMENT OUTPUT"));
+        //: Printed by the command line: keep --resave, DOCUMENT and OUTPUT as they are, the words of the command
+        //: line's help, which stays English
+        Say(QCoreApplication::translate("CommandLine",
+                                        "--resave needs the document to read and the file to write: "
+                                        "--resave DOCUMENT OUTPUT"));
         return 1;
     }
     LoadedPage loaded;

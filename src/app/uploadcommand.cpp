@@ -11,6 +11,7 @@
 #include "base/prompter.h"
 #include "styles/stylelist.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -60,12 +61,23 @@ public:
     bool TrustServerKey(const QString &server, const QString &problem, const QByteArray &fingerprint,
                         bool changed) override
     {
-        Say((changed ? QStringLiteral("The key of the server %1 is not the one you trusted before.")
-                     : QStringLiteral("The identity of the server %1 could not be verified."))
-                .arg(server)
-            + u' ' + problem + QStringLiteral("\nKey fingerprint: ") + QString::fromLatin1(fingerprint)
-            + QStringLiteral("\nTo trust this key, upload to the server once from the Send stage of the program "
-                             "and answer Yes when it asks; uploads from the command line then use that choice."));
+        QString doubt;
+        if (changed)
+            //: %1 is the server's address
+            doubt = QCoreApplication::translate("UploadCommand",
+                                                "The key of the server %1 is not the one you trusted before.");
+        else
+            //: %1 is the server's address
+            doubt = QCoreApplication::translate("UploadCommand",
+                                                "The identity of the server %1 could not be verified.");
+        //: %1 is the fingerprint of the server's certificate or host key
+        const QString key =
+            QCoreApplication::translate("UploadCommand", "Key fingerprint: %1").arg(QString::fromLatin1(fingerprint));
+        Say(doubt.arg(server) + u' ' + problem + u'\n' + key + u'\n'
+            + QCoreApplication::translate("UploadCommand",
+                                          "To trust this key, upload to the server once from the Send stage of the "
+                                          "program and answer Yes when it asks; uploads from the command line then "
+                                          "use that choice."));
         return false;
     }
 };
@@ -75,7 +87,10 @@ public:
 int RunUploadCommand(const QString &document, const QString &serverDescription, bool sendAll, PageOutput output)
 {
     if (serverDescription.isEmpty()) {
-        Say(QStringLiteral("--upload needs the server to send to: --upload DOCUMENT --server DESCRIPTION"));
+        //: Printed by the command line: keep --upload, --server, DOCUMENT and DESCRIPTION as they are, the words of
+        //: the command line's help, which stays English
+        Say(QCoreApplication::translate("UploadCommand", "--upload needs the server to send to: "
+                                                         "--upload DOCUMENT --server DESCRIPTION"));
         return 1;
     }
     const ServerList servers = LoadServerList();
@@ -86,10 +101,16 @@ int RunUploadCommand(const QString &document, const QString &serverDescription, 
         QStringList known;
         for (const ServerInfo &entry : servers)
             known.append(u'"' + QString::fromLocal8Bit(entry.Description) + u'"');
-        Say(QStringLiteral("There is no server called \"%1\" in the server list%2")
-                .arg(serverDescription,
-                     known.isEmpty() ? QStringLiteral(" (it is empty).")
-                                     : QStringLiteral("; it holds ") + known.join(QStringLiteral(", ")) + u'.'));
+        if (known.isEmpty())
+            //: %1 is the server named with --server
+            Say(QCoreApplication::translate("UploadCommand",
+                                            "There is no server called \"%1\" in the server list (it is empty).")
+                    .arg(serverDescription));
+        else
+            //: %1 is the server named with --server, %2 the names in the list, each in quotes, with commas between
+            Say(QCoreApplication::translate("UploadCommand",
+                                            "There is no server called \"%1\" in the server list; it holds %2.")
+                    .arg(serverDescription, known.join(QStringLiteral(", "))));
         return 1;
     }
 
@@ -115,7 +136,8 @@ int RunUploadCommand(const QString &document, const QString &serverDescription, 
     // A link in its place is taken away, not followed: writing through it would change a
     // file outside the page's folder.
     if (QFileInfo(pageFile).isSymLink() && !QFile::remove(pageFile)) {
-        Say(QStringLiteral("Cannot replace the link %1 with the page.").arg(pageFile));
+        //: %1 is the page's file, a symbolic link where the page is to be written
+        Say(QCoreApplication::translate("UploadCommand", "Cannot replace the link %1 with the page.").arg(pageFile));
         return 1;
     }
     QString error;
@@ -139,7 +161,9 @@ int RunUploadCommand(const QString &document, const QString &serverDescription, 
     });
     session.Run();
     for (const QString &skipped : session.Skipped())
-        Say(QStringLiteral("Not sent, it lies outside the page's folder: ") + skipped);
+        //: %1 is a file the page refers to
+        Say(QCoreApplication::translate("UploadCommand", "Not sent, it lies outside the page's folder: %1")
+                .arg(skipped));
     if (!session.UploadSucceeded())
         return 1;
     // Uploaded, but the web address shows another page or none: the person must look.

@@ -29,30 +29,32 @@ QString ConnectionTest::Words(Outcome outcome)
 {
     switch (outcome) {
     case Outcome::Works:
-        return QStringLiteral("Everything works");
+        //: The outcome of Test Connection in the server wizard: the last step, and in bold
+        //: under the steps, each time with a full stop after it
+        return tr("Everything works");
     case Outcome::BadDetails:
-        return QStringLiteral("The details hold a character a server cannot take");
+        return tr("The details hold a character a server cannot take");
     case Outcome::NotFound:
-        return QStringLiteral("Server not found");
+        return tr("Server not found");
     case Outcome::NoAnswer:
-        return QStringLiteral("The server did not answer");
+        return tr("The server did not answer");
     case Outcome::Untrusted:
-        return QStringLiteral("The server's identity was not confirmed");
+        return tr("The server's identity was not confirmed");
     case Outcome::LoginRefused:
-        return QStringLiteral("Login or password not accepted");
+        return tr("Login or password not accepted");
     case Outcome::NoFolder:
-        return QStringLiteral("That folder does not exist");
+        return tr("That folder does not exist");
     case Outcome::CannotWrite:
-        return QStringLiteral("You may not write in that folder");
+        return tr("You may not write in that folder");
     case Outcome::NotRemoved:
-        return QStringLiteral("The test file could not be removed from the server");
+        return tr("The test file could not be removed from the server");
     case Outcome::NotPublished:
-        return QStringLiteral("The test file was written, but the web address does not show it. The folder on the "
-                              "server may not be the one your web host publishes");
+        return tr("The test file was written, but the web address does not show it. The folder on the "
+                  "server may not be the one your web host publishes");
     case Outcome::AddressUnreachable:
-        return QStringLiteral("The test file was written, but the web address could not be reached");
+        return tr("The test file was written, but the web address could not be reached");
     case Outcome::Cancelled:
-        return QStringLiteral("The test was cancelled");
+        return tr("The test was cancelled");
     }
     return {};
 }
@@ -87,7 +89,8 @@ ConnectionTest::Outcome ConnectionTest::Run()
         return Fail(Outcome::BadDetails);
     }
 
-    Q_EMIT Step(QStringLiteral("Connecting to %1 and logging in...").arg(QString::fromLocal8Bit(m_server.Address)));
+    //: A step of Test Connection in the server wizard; %1 is the server's address
+    Q_EMIT Step(tr("Connecting to %1 and logging in...").arg(QString::fromLocal8Bit(m_server.Address)));
     switch (ConnectTrusting(m_ftp, m_server, m_prompter, m_cancelled)) {
     case ConnectOutcome::Untrusted:
         return Fail(Outcome::Untrusted);
@@ -106,10 +109,11 @@ ConnectionTest::Outcome ConnectionTest::Run()
     }
     if (m_cancelled)
         return Fail(Outcome::Cancelled);
-    Q_EMIT Step(QStringLiteral("Logged in."));
+    Q_EMIT Step(tr("Logged in."));
 
     if (!m_server.Directory.isEmpty()) {
-        Q_EMIT Step(QStringLiteral("Going to the folder %1...").arg(QString::fromLocal8Bit(m_server.Directory)));
+        //: A step of Test Connection; %1 is the folder on the server
+    Q_EMIT Step(tr("Going to the folder %1...").arg(QString::fromLocal8Bit(m_server.Directory)));
         if (!m_server.FlatDir) {
             m_ftp.MakeDirectory(m_server.Directory);
             m_ftp.ErrorCode = 0;
@@ -130,7 +134,7 @@ ConnectionTest::Outcome ConnectionTest::Run()
         m_ftp.Disconnect();
         return Fail(Outcome::CannotWrite);
     }
-    Q_EMIT Step(QStringLiteral("Writing a small test file..."));
+    Q_EMIT Step(tr("Writing a small test file..."));
     m_ftp.ErrorCode = 0;
     m_ftp.LocalFile = local.fileName();
     m_ftp.RemoteFile = m_testFile;
@@ -140,23 +144,26 @@ ConnectionTest::Outcome ConnectionTest::Run()
     QString writeFailure = m_ftp.ServerReply.isEmpty() ? m_ftp.ErrorText : m_ftp.ServerReply;
     qint64 size = -1;
     if (written) {
-        Q_EMIT Step(QStringLiteral("Reading its size back..."));
+        //: A step of Test Connection: the size of the test file just written is asked of the server
+        Q_EMIT Step(tr("Reading its size back..."));
         size = m_ftp.RemoteSize(m_testFile);
         if (size != kTestContent.size() && writeFailure.isEmpty())
-            writeFailure = QStringLiteral("The server kept %1 of the %2 bytes sent.").arg(size).arg(kTestContent.size());
+            //: %1 and %2 are numbers of bytes
+            writeFailure = tr("The server kept %1 of the %2 bytes sent.").arg(size).arg(kTestContent.size());
     }
     // The web shows the server's folder at its address: the test file must be there.
     std::optional<LiveCheck> check;
     if (written && size == kTestContent.size() && !m_server.URL.isEmpty() && !m_server.NoAddressCheck && !m_cancelled) {
         m_testAddress = m_server.URL + (m_server.URL.endsWith('/') ? "" : "/") + m_testFile;
-        Q_EMIT Step(QStringLiteral("Looking for it at %1...").arg(QString::fromUtf8(m_testAddress)));
+        //: A step of Test Connection: the test file is fetched from the web; %1 is its web address
+        Q_EMIT Step(tr("Looking for it at %1...").arg(QString::fromUtf8(m_testAddress)));
         check = CheckPageIsLiveWaiting(m_testAddress, kTestContent, {m_ftp.ConnectTimeout, m_ftp.StallTimeout},
                                        m_checkAbort);
     }
     // Taken away whatever happened above, a Cancel included: the test leaves nothing behind.
     bool removed = true;
     if (written || m_ftp.ErrorCode != 0) {
-        Q_EMIT Step(QStringLiteral("Deleting the test file..."));
+        Q_EMIT Step(tr("Deleting the test file..."));
         const bool wasCancelled = m_cancelled;
         m_cancelled = false;
         m_ftp.ErrorCode = 0;

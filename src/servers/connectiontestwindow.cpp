@@ -12,12 +12,13 @@ TfrmConnectionTest::TfrmConnectionTest(const ServerInfo &server, Prompter &promp
     , m_test(new ConnectionTest(server, prompter, this))
     , m_lstSteps(new QListWidget(this))
     , m_lblResult(new QLabel(this))
-    , m_butDetails(new QPushButton(QStringLiteral("&Details"), this))
+    //: A button of the Test Connection window: shows what the server itself said
+    , m_butDetails(new QPushButton(tr("&Details"), this))
     , m_memDetail(new QPlainTextEdit(this))
-    , m_butClose(new QPushButton(QStringLiteral("&Cancel"), this))
+    , m_butClose(new QPushButton(tr("&Cancel"), this))
 {
     setObjectName(QStringLiteral("frmConnectionTest"));
-    setWindowTitle(QStringLiteral("Test Connection"));
+    setWindowTitle(tr("Test Connection"));
     setModal(true);
     m_lstSteps->setObjectName(QStringLiteral("lstSteps"));
     m_lblResult->setObjectName(QStringLiteral("lblResult"));
@@ -69,7 +70,8 @@ void TfrmConnectionTest::RunTest()
     const QString detail = m_test->Detail();
     m_memDetail->setPlainText(detail);
     m_butDetails->setEnabled(!detail.isEmpty());
-    m_butClose->setText(QStringLiteral("&Close"));
+    //: The Cancel button of the Test Connection window, once the test is over
+    m_butClose->setText(tr("&Close"));
     m_butClose->setDefault(true);
 }
 

@@ -1,6 +1,7 @@
 #include "ftpclient.h"
 #include "base/pagetext.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -56,19 +57,33 @@ QByteArray PublicKeyPin(const QByteArray &pem)
 // The answer of a call refused before anything was sent.
 constexpr int kRefused = CURLE_URL_MALFORMAT;
 
-QString ControlCharacterText(const QString &what)
+// What holds a control character, when a call is refused for it.
+enum class Holder { Login, Directory, FileName };
+
+QString ControlCharacterText(Holder holder)
 {
-    return QStringLiteral("The %1 holds a control character (such as a line break), so it was not sent to the server.")
-        .arg(what);
+    switch (holder) {
+    case Holder::Login:
+        return QCoreApplication::translate("FtpClient", "The server's address, user name or password holds a control "
+                                                        "character (such as a line break), so it was not sent to the "
+                                                        "server.");
+    case Holder::Directory:
+        return QCoreApplication::translate("FtpClient", "The directory holds a control character (such as a line "
+                                                        "break), so it was not sent to the server.");
+    case Holder::FileName:
+        break;
+    }
+    return QCoreApplication::translate("FtpClient", "The file name holds a control character (such as a line break), "
+                                                    "so it was not sent to the server.");
 }
 
 } // namespace
 
-FtpClient::Result FtpClient::Refused(const QString &what)
+FtpClient::Result FtpClient::Refused(const QString &why)
 {
     FtpClient::Result result;
     result.Code = kRefused;
-    result.Text = ControlCharacterText(what);
+    result.Text = why;
     return result;
 }
 
@@ -318,7 +333,9 @@ private:
                 curl_slist_free_all(quote);
                 FtpClient::Result unread;
                 unread.Code = CURLE_READ_ERROR;
-                unread.Text = QStringLiteral("Cannot read %1: %2").arg(request.LocalFile, file.errorString());
+                //: %1 is a file on this computer, %2 why it cannot be read
+                unread.Text = QCoreApplication::translate("FtpClient", "Cannot read %1: %2")
+                                  .arg(request.LocalFile, file.errorString());
                 return unread;
             }
             curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
@@ -496,7 +513,7 @@ void FtpClient::Connect()
     m_dirs.clear();
     m_absolute = false;
     if (HasControlCharacter(HostAddress) || HasControlCharacter(UserName) || HasControlCharacter(Password)) {
-        Finish(Refused(QStringLiteral("server's address, user name or password")));
+        Finish(Refused(ControlCharacterText(Holder::Login)));
         m_connected = false;
         return;
     }
@@ -546,7 +563,7 @@ void FtpClient::ChangeDirectory(const QByteArray &directory)
     if (!Busy())
         m_abort->store(false);
     if (HasControlCharacter(directory)) {
-        Finish(Refused(QStringLiteral("directory")));
+        Finish(Refused(ControlCharacterText(Holder::Directory)));
         return;
     }
     const bool fromRoot = directory.startsWith('/');
@@ -570,7 +587,7 @@ void FtpClient::MakeDirectory(const QByteArray &directory)
     if (!Busy())
         m_abort->store(false);
     if (HasControlCharacter(directory)) {
-        Finish(Refused(QStringLiteral("directory")));
+        Finish(Refused(ControlCharacterText(Holder::Directory)));
         return;
     }
     const bool fromRoot = directory.startsWith('/');
@@ -615,7 +632,7 @@ qint64 FtpClient::RemoteSize(const QByteArray &name)
     if (!Busy())
         m_abort->store(false);
     if (HasControlCharacter(name)) {
-        Finish(Refused(QStringLiteral("file name")));
+        Finish(Refused(ControlCharacterText(Holder::FileName)));
         return -1;
     }
     Request request;
@@ -639,7 +656,7 @@ void FtpClient::FileCommand(const QList<QByteArray> &names, const QList<QByteArr
         m_abort->store(false);
     for (const QByteArray &name : names) {
         if (HasControlCharacter(name)) {
-            Finish(Refused(QStringLiteral("file name")));
+            Finish(Refused(ControlCharacterText(Holder::FileName)));
             return;
         }
     }
@@ -746,7 +763,7 @@ void FtpClient::SetAction(short action)
     if (!Busy())
         m_abort->store(false);
     if (HasControlCharacter(RemoteFile)) {
-        Finish(Refused(QStringLiteral("file name")));
+        Finish(Refused(ControlCharacterText(Holder::FileName)));
         return;
     }
     Request request;

@@ -126,8 +126,8 @@ private:
         QByteArray Data;
     };
     struct Request;
-    /** The answer of a call refused before anything was sent: `what` holds a control character. */
-    static Result Refused(const QString &what);
+    /** The answer of a call refused before anything was sent, a control character in its details: `why` says which. */
+    static Result Refused(const QString &why);
     /** Runs `request` on the worker thread and waits for it in a local event loop. */
     Result Run(const Request &request);
     void Finish(const Result &result);

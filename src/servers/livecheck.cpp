@@ -1,5 +1,6 @@
 #include "livecheck.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QList>
 #include <QThread>
@@ -58,7 +59,8 @@ LiveCheck CheckPageIsLive(const QByteArray &address, const QByteArray &sent, con
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(ready ? curl_easy_init() : nullptr,
                                                                     &curl_easy_cleanup);
     if (!curl) {
-        check.Detail = QStringLiteral("the web could not be reached from this program");
+        //: Why a page's web address could not be checked: put in brackets after a sentence
+        check.Detail = QCoreApplication::translate("LiveCheck", "the web could not be reached from this program");
         return check;
     }
     QByteArray body;
@@ -96,13 +98,15 @@ LiveCheck CheckPageIsLive(const QByteArray &address, const QByteArray &sent, con
         check.Address = effective;
     if (code != CURLE_OK) {
         check.Result = LiveCheck::Outcome::Unreachable;
-        check.Detail = code == CURLE_ABORTED_BY_CALLBACK ? QStringLiteral("cancelled")
+        //: Why a page's web address could not be checked: the person cancelled; put in brackets after a sentence
+        check.Detail = code == CURLE_ABORTED_BY_CALLBACK ? QCoreApplication::translate("LiveCheck", "cancelled")
                                                           : QString::fromUtf8(error[0] ? error : curl_easy_strerror(code));
         return check;
     }
     if (status >= 400) {
         check.Result = LiveCheck::Outcome::Different;
-        check.Detail = QStringLiteral("the server answered with status %1").arg(status);
+        //: Why a web address shows another page: %1 is an HTTP status such as 404; put in brackets after a sentence
+        check.Detail = QCoreApplication::translate("LiveCheck", "the server answered with status %1").arg(status);
         return check;
     }
     QByteArray missing;
@@ -111,7 +115,9 @@ LiveCheck CheckPageIsLive(const QByteArray &address, const QByteArray &sent, con
         return check;
     }
     check.Result = LiveCheck::Outcome::Different;
-    check.Detail = QStringLiteral("its page lacks the line \"%1\"").arg(QString::fromUtf8(missing.left(120)));
+    //: Why a web address shows another page: %1 is a line of the page sent; put in brackets after a sentence
+    check.Detail = QCoreApplication::translate("LiveCheck", "its page lacks the line \"%1\"")
+                       .arg(QString::fromUtf8(missing.left(120)));
     return check;
 }
 
@@ -134,14 +140,19 @@ QString LiveCheckLine(const LiveCheck &check, const QByteArray &address)
     const QString shown = QString::fromUtf8(address);
     switch (check.Result) {
     case LiveCheck::Outcome::Live:
-        return QStringLiteral("Your page is live at %1").arg(shown);
+        //: The upload's status line after the check of the page's web address; %1 is the address
+        return QCoreApplication::translate("LiveCheck", "Your page is live at %1").arg(shown);
     case LiveCheck::Outcome::Different:
-        return QStringLiteral("Your page was uploaded, but %1 shows a different page. The folder on the server may "
-                              "not be the one your web host publishes: check the server's folder in Edit WWW Server "
-                              "List (%2)")
+        //: %1 is the page's web address, %2 what differs. "Edit WWW Server List" is the Send stage's button
+        return QCoreApplication::translate("LiveCheck",
+                                           "Your page was uploaded, but %1 shows a different page. The folder on the "
+                                           "server may not be the one your web host publishes: check the server's "
+                                           "folder in Edit WWW Server List (%2)")
             .arg(shown, check.Detail);
     case LiveCheck::Outcome::Unreachable:
         break;
     }
-    return QStringLiteral("Your page was uploaded, but %1 could not be reached (%2)").arg(shown, check.Detail);
+    //: %1 is the page's web address, %2 why it could not be reached
+    return QCoreApplication::translate("LiveCheck", "Your page was uploaded, but %1 could not be reached (%2)")
+        .arg(shown, check.Detail);
 }

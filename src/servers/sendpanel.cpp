@@ -63,7 +63,8 @@ TSendPanel::TSendPanel(QWidget *parent)
     , m_cmbServers(new QComboBox(this))
     , m_lstFiles(new QListWidget(this))
     , m_chkLogo(new QCheckBox(Text(5006), this))
-    , m_chkSendAll(new QCheckBox(QStringLiteral("Send every file again"), this))
+    //: short: a check box in the fixed-size main window, under the list of files to upload
+    , m_chkSendAll(new QCheckBox(tr("Send every file again"), this))
     , m_imgUpload(new QLabel(this))
     , m_timFlashPage(new QTimer(this))
     , m_imgWebBack(new QLabel(this))
@@ -98,9 +99,10 @@ TSendPanel::TSendPanel(QWidget *parent)
     m_imgUpload->setObjectName(QStringLiteral("imgUpload"));
     m_imgUpload->setPixmap(QPixmap::fromImage(LoadBitmapResource(QStringLiteral("Web_Page"))));
     m_imgUpload->setProperty("whatsThisContext", 40);
-    m_imgUpload->setAccessibleName(QStringLiteral("Upload the page"));
-    m_imgUpload->setAccessibleDescription(QStringLiteral("The flashing page: sends your page and its pictures to the "
-                                                         "chosen server."));
+    //: Read out by assistive technology for the flashing page on the Send stage
+    m_imgUpload->setAccessibleName(tr("Upload the page"));
+    m_imgUpload->setAccessibleDescription(tr("The flashing page: sends your page and its pictures to the "
+                                             "chosen server."));
     m_imgUpload->setCursor(Qt::PointingHandCursor);
     m_imgUpload->installEventFilter(this);
     m_imgWebBack->setObjectName(QStringLiteral("imgWebBack"));
@@ -113,9 +115,12 @@ TSendPanel::TSendPanel(QWidget *parent)
     for (int position = 0; position < TMagnifier::SiteCount; ++position) {
         auto *picture = new QLabel(m_imgWebBack);
         picture->setObjectName(QLatin1String(kSitePictureNames[position]));
-        picture->setAccessibleName(position == TMagnifier::YourPage
-                                       ? QStringLiteral("Your page on the web")
-                                       : QStringLiteral("Web site %1").arg(QString::fromLatin1(TMagnifier::SiteAddress(position))));
+        if (position == TMagnifier::YourPage)
+            //: Read out by assistive technology for the person's page under the magnifying glass of the Send stage
+            picture->setAccessibleName(tr("Your page on the web"));
+        else
+            //: Read out by assistive technology for a site under the magnifying glass; %1 is its web address
+            picture->setAccessibleName(tr("Web site %1").arg(QString::fromLatin1(TMagnifier::SiteAddress(position))));
         picture->setPixmap(QPixmap::fromImage(LoadBitmapResource(QString::fromLatin1(TMagnifier::PictureName(position)))));
         picture->adjustSize();
         picture->move(kUnderTheGlass);
@@ -136,8 +141,10 @@ TSendPanel::TSendPanel(QWidget *parent)
     };
     m_imgUploadLeft = arrow("imgUploadLeft", "Web_LeftUp");
     m_imgUploadRight = arrow("imgUploadRight", "Web_RightUp");
-    m_imgUploadLeft->setAccessibleName(QStringLiteral("Turn the web left"));
-    m_imgUploadRight->setAccessibleName(QStringLiteral("Turn the web right"));
+    //: Read out by assistive technology for the arrow at the web's lower left corner
+    m_imgUploadLeft->setAccessibleName(tr("Turn the web left"));
+    //: Read out by assistive technology for the arrow at the web's lower right corner
+    m_imgUploadRight->setAccessibleName(tr("Turn the web right"));
     m_imgUploadLeft->move(0, kWebSize.height() - m_imgUploadLeft->height());
     m_imgUploadRight->move(kWebSize.width() - m_imgUploadRight->width(), kWebSize.height() - m_imgUploadRight->height());
     const auto rotateLabel = [this](const char *name) {

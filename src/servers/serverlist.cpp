@@ -6,6 +6,7 @@
 #include "base/settings.h"
 #include "base/texthelpers.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -153,13 +154,21 @@ bool WriteTrustedKey(const QByteArray &description, const QByteArray &address, c
 QString ServerFieldProblem(const ServerInfo &server)
 {
     const std::pair<const QByteArray *, const char *> fields[] = {
-        {&server.Address, "address"}, {&server.UserName, "user name"}, {&server.Password, "password"},
-        {&server.Directory, "directory"}};
-    for (const auto &[text, name] : fields) {
+        {&server.Address, QT_TRANSLATE_NOOP("ServerList", "The server's address holds a control character, such as a "
+                                                          "line break. Please type it again without one; nothing is "
+                                                          "sent to a server until then.")},
+        {&server.UserName, QT_TRANSLATE_NOOP("ServerList", "The server's user name holds a control character, such as "
+                                                           "a line break. Please type it again without one; nothing is "
+                                                           "sent to a server until then.")},
+        {&server.Password, QT_TRANSLATE_NOOP("ServerList", "The server's password holds a control character, such as "
+                                                           "a line break. Please type it again without one; nothing is "
+                                                           "sent to a server until then.")},
+        {&server.Directory, QT_TRANSLATE_NOOP("ServerList", "The server's directory holds a control character, such "
+                                                            "as a line break. Please type it again without one; "
+                                                            "nothing is sent to a server until then.")}};
+    for (const auto &[text, problem] : fields) {
         if (HasControlCharacter(*text))
-            return QStringLiteral("The server's %1 holds a control character, such as a line break. Please type it "
-                                  "again without one; nothing is sent to a server until then.")
-                .arg(QLatin1String(name));
+            return QCoreApplication::translate("ServerList", problem);
     }
     return {};
 }

@@ -6,8 +6,10 @@
 
 #include <optional>
 
-/** The ISP entry that stands for no preset. */
-inline constexpr char CommonIsp[] = "Common";
+/** The ISP entry that stands for no preset; the wizard shows it translated. */
+//: The first entry of the server wizard's list of providers: no provider's settings. The
+//: wizard's text above the list calls it 'Common'.
+inline constexpr char CommonIsp[] = QT_TRANSLATE_NOOP("TfrmServerWizard", "Common");
 
 /** Reads every server from the settings store, in the store's order. */
 ServerList LoadServerList();

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,16 +36,34 @@ QByteArray Bytes(const QString &text)
     return text.toLocal8Bit();
 }
 
-const QString kStandardLogin = QStringLiteral(
-    "Enter your 'Login' name. This name is supplied to you by your Internet Service Provider. (ISP)");
-const QString kStandardPassword = QStringLiteral("Enter your password. (given to you by your ISP)");
-const QString kStandardDir = QStringLiteral(
-    "Enter the Directory that your server looks in for your HTML files. (Usually www or public_html)");
-const QString kStandardURL = QStringLiteral("Full URL for your Web Site:");
-const QString kGeoLogin = QStringLiteral("Please enter your GeoCities member name:");
-const QString kGeoPassword = QStringLiteral("Please enter your GeoCities password:");
-const QString kGeoDir = QStringLiteral("Please enter the name of your GeoCities neighbourhood: (e.g. SoHo/Studios)");
-const QString kGeoURL = QStringLiteral("Please enter your GeoCities address: (e.g. 2564)");
+// The prompts above the login and folder boxes: for most servers, and for GeoCities, where
+// the folder boxes hold the neighbourhood and the member's number.
+struct Prompts
+{
+    const char *Login;
+    const char *Password;
+    const char *Dir;
+    const char *URL;
+};
+
+constexpr Prompts kStandardPrompts{
+    QT_TRANSLATE_NOOP("TfrmServerWizard",
+                      "Enter your 'Login' name. This name is supplied to you by your Internet Service Provider. (ISP)"),
+    QT_TRANSLATE_NOOP("TfrmServerWizard", "Enter your password. (given to you by your ISP)"),
+    QT_TRANSLATE_NOOP("TfrmServerWizard", "Enter the Directory that your server looks in for your HTML files. "
+                                          "(Usually www or public_html)"),
+    QT_TRANSLATE_NOOP("TfrmServerWizard", "Full URL for your Web Site:")};
+constexpr Prompts kGeoPrompts{
+    QT_TRANSLATE_NOOP("TfrmServerWizard", "Please enter your GeoCities member name:"),
+    QT_TRANSLATE_NOOP("TfrmServerWizard", "Please enter your GeoCities password:"),
+    QT_TRANSLATE_NOOP("TfrmServerWizard",
+                      "Please enter the name of your GeoCities neighbourhood: (e.g. SoHo/Studios)"),
+    QT_TRANSLATE_NOOP("TfrmServerWizard", "Please enter your GeoCities address: (e.g. 2564)")};
+
+QString Prompt(const char *text)
+{
+    return QCoreApplication::translate("TfrmServerWizard", text);
+}
 
 constexpr char kDefaultDirectory[] = "public_html";
 constexpr char kGeoCitiesEntry[] = "GeoCities";
@@ -61,21 +80,22 @@ TfrmServerWizard::TfrmServerWizard(const ServerList &servers, const IspPresetLis
                                    QWidget *parent)
     : TWizardFrame(
           {.Name = "frmServerWizard",
-           .Title = QStringLiteral("Edit WWW Server List Wizard"),
+           .Title = tr("Edit WWW Server List Wizard"),
            .HelpContext = 79,
            .HelpTopic = 79,
            .PictureTop = QStringLiteral("#004000"),
-           .Introduction = {{"lbl1", QStringLiteral("This Wizard aids you in the construction of a server list. This "
-                                                    "list is used to allow you to easily transfer your files to the "
-                                                    "internet.")},
-                            {"lbl2", QStringLiteral("A Server is a computer that is connected to the internet. This is "
-                                                    "the computer that you 'Logon' to when you are surfing. Apart from "
-                                                    "this, there is nothing all that special about a Server. ")},
-                            {"lbl3", QStringLiteral("If you don't know the address of your server, or are confused by "
-                                                    "all this terminology, then press the HELP button. ")}},
-           .Choices = {{"RadioButton1", QStringLiteral("Add new server details to the server list.")},
-                       {"RadioButton2", QStringLiteral("Modify server settings.")},
-                       {"RadioButton3", QStringLiteral("Delete a server from the server list.")}}},
+           .Introduction = {{"lbl1", tr("This Wizard aids you in the construction of a server list. This "
+                                        "list is used to allow you to easily transfer your files to the "
+                                        "internet.")},
+                            {"lbl2", tr("A Server is a computer that is connected to the internet. This is "
+                                        "the computer that you 'Logon' to when you are surfing. Apart from "
+                                        "this, there is nothing all that special about a Server. ")},
+                            //: HELP is the wizard's Help button
+                            {"lbl3", tr("If you don't know the address of your server, or are confused by "
+                                        "all this terminology, then press the HELP button. ")}},
+           .Choices = {{"RadioButton1", tr("Add new server details to the server list.")},
+                       {"RadioButton2", tr("Modify server settings.")},
+                       {"RadioButton3", tr("Delete a server from the server list.")}}},
           prompter, parent)
     , m_presets(presets)
     , m_list(servers)
@@ -93,13 +113,14 @@ TfrmServerWizard::TfrmServerWizard(const ServerList &servers, const IspPresetLis
         m_cmbServerType = new QComboBox;
         m_cmbServerType->setObjectName(QStringLiteral("cmbServerType"));
         connect(m_cmbServerType, &QComboBox::currentIndexChanged, this, &TfrmServerWizard::cmbServerTypeChange);
-        QLabel *label1 = Label("Label1", QStringLiteral(
+        QLabel *label1 = Label("Label1", tr(
             "Pavlet Express comes preconfigured to work with a number of Internet Service Providers. By selecting "
             "your ISP from the list below, we can take care of most of those confusing upload details for you."));
-        QLabel *label2 = Label("Label2", QStringLiteral(
+        //: 'Common' is the first entry of the list of providers below this text
+        QLabel *label2 = Label("Label2", tr(
             "If you can't see your  ISP in the list below, choose 'Common' (the first item in the list).  Pavlet "
             "Express will try to configure your details to work with most common ISP configurations."));
-        QLabel *lblISP = Label("lblISP", QStringLiteral("Select Internet Service Provider"));
+        QLabel *lblISP = Label("lblISP", tr("Select Internet Service Provider"));
         for (QLabel *label : {label1, label2, lblISP}) {
             label->setProperty("helpContext", 105);
             label->setProperty("whatsThisContext", 105);
@@ -136,21 +157,23 @@ TfrmServerWizard::TfrmServerWizard(const ServerList &servers, const IspPresetLis
         bind(m_txtAddress, &ServerInfo::Address);
         bind(m_txtLogin, &ServerInfo::UserName);
         bind(m_txtPassword, &ServerInfo::Password);
-        m_lblLogin = Label("lblLogin", kStandardLogin);
-        m_lblPassword = Label("lblPassword", kStandardPassword);
-        auto *butAdvanced = Button("butAdvanced", QStringLiteral("&Advanced"));
+        m_lblLogin = Label("lblLogin", Prompt(kStandardPrompts.Login));
+        m_lblPassword = Label("lblPassword", Prompt(kStandardPrompts.Password));
+        //: A button of the server wizard: opens the page of the server's folder, web address and protocol
+        auto *butAdvanced = Button("butAdvanced", tr("&Advanced"));
         connect(butAdvanced, &QPushButton::clicked, this, &TfrmServerWizard::butAdvancedClick);
         auto *layout = new QVBoxLayout(m_tab2);
-        layout->addWidget(Label("lblName", QStringLiteral("Enter a description for your Server e.g. My Web Server")));
+        layout->addWidget(Label("lblName", tr("Enter a description for your Server e.g. My Web Server")));
         layout->addWidget(m_txtName);
-        layout->addWidget(Label("lblServer", QStringLiteral("Enter the Server address. Usually this address is of the "
-                                                            "form:   ftp.example.net")));
+        layout->addWidget(Label("lblServer", tr("Enter the Server address. Usually this address is of the "
+                                                "form:   ftp.example.net")));
         layout->addWidget(m_txtAddress);
         layout->addWidget(m_lblLogin);
         layout->addWidget(m_txtLogin);
         layout->addWidget(m_lblPassword);
         layout->addWidget(m_txtPassword);
-        auto *butTestConnection = Button("butTestConnection", QStringLiteral("&Test Connection"));
+        //: A button of the server wizard: tries the server with the details typed, in a window of its own
+        auto *butTestConnection = Button("butTestConnection", tr("&Test Connection"));
         connect(butTestConnection, &QPushButton::clicked, this, &TfrmServerWizard::butTestConnectionClick);
         auto *row = new QHBoxLayout;
         row->addWidget(butTestConnection);
@@ -186,7 +209,7 @@ TfrmServerWizard::TfrmServerWizard(const ServerList &servers, const IspPresetLis
                 m_changed = true;
             }
         });
-        m_chkDir = new QCheckBox(QStringLiteral("Don't create directories."));
+        m_chkDir = new QCheckBox(tr("Don't create directories."));
         m_chkDir->setObjectName(QStringLiteral("chkDir"));
         connect(m_chkDir, &QCheckBox::toggled, this, [this](bool on) {
             if (m_loading || Current().FlatDir == on)
@@ -194,9 +217,9 @@ TfrmServerWizard::TfrmServerWizard(const ServerList &servers, const IspPresetLis
             Current().FlatDir = on;
             m_changed = true;
         });
-        m_chkNoAddressCheck = new QCheckBox(QStringLiteral("Don't check my page's address after uploading"));
+        m_chkNoAddressCheck = new QCheckBox(tr("Don't check my page's address after uploading"));
         m_chkNoAddressCheck->setObjectName(QStringLiteral("chkNoAddressCheck"));
-        m_chkNoAddressCheck->setToolTip(QStringLiteral(
+        m_chkNoAddressCheck->setToolTip(tr(
             "After each upload Pavlet Express opens your page's web address to make sure the web shows the page "
             "you sent. Tick this for a server whose pages cannot be seen from this computer."));
         connect(m_chkNoAddressCheck, &QCheckBox::toggled, this, [this](bool on) {
@@ -205,9 +228,9 @@ TfrmServerWizard::TfrmServerWizard(const ServerList &servers, const IspPresetLis
             Current().NoAddressCheck = on;
             m_changed = true;
         });
-        m_lblDir = Label("lblDir", kStandardDir);
-        m_lblURL = Label("lblURL", kStandardURL);
-        m_grpAdvanced = new QGroupBox(QStringLiteral("Advanced Server Details"));
+        m_lblDir = Label("lblDir", Prompt(kStandardPrompts.Dir));
+        m_lblURL = Label("lblURL", Prompt(kStandardPrompts.URL));
+        m_grpAdvanced = new QGroupBox(tr("Advanced Server Details"));
         m_grpAdvanced->setObjectName(QStringLiteral("grpAdvanced"));
         auto *group = new QVBoxLayout(m_grpAdvanced);
         group->addWidget(m_lblDir);
@@ -220,8 +243,10 @@ TfrmServerWizard::TfrmServerWizard(const ServerList &servers, const IspPresetLis
         // The protocol stays open to choose for a provider's preset too.
         m_cmbProtocol = new QComboBox;
         m_cmbProtocol->setObjectName(QStringLiteral("cmbProtocol"));
-        m_cmbProtocol->addItems({QStringLiteral("FTP"), QStringLiteral("FTP with TLS (FTPS)"),
-                                 QStringLiteral("SFTP (file transfer over SSH)")});
+        //: A protocol in the server wizard's "Connect with:" list
+        m_cmbProtocol->addItems({QStringLiteral("FTP"), tr("FTP with TLS (FTPS)"),
+                                 //: A protocol in the server wizard's "Connect with:" list
+                                 tr("SFTP (file transfer over SSH)")});
         connect(m_cmbProtocol, &QComboBox::currentIndexChanged, this, [this](int index) {
             if (m_loading || index < 0)
                 return;
@@ -233,9 +258,10 @@ TfrmServerWizard::TfrmServerWizard(const ServerList &servers, const IspPresetLis
             }
         });
         auto *protocol = new QHBoxLayout;
-        protocol->addWidget(Label("lblProtocol", QStringLiteral("Connect with:")));
+        //: The label of the server wizard's list of protocols (FTP, FTPS, SFTP)
+        protocol->addWidget(Label("lblProtocol", tr("Connect with:")));
         protocol->addWidget(m_cmbProtocol, 1);
-        auto *butTestAdvanced = Button("butTestConnectionAdvanced", QStringLiteral("&Test Connection"));
+        auto *butTestAdvanced = Button("butTestConnectionAdvanced", tr("&Test Connection"));
         connect(butTestAdvanced, &QPushButton::clicked, this, &TfrmServerWizard::butTestConnectionClick);
         auto *layout = new QVBoxLayout(m_tab3);
         layout->addWidget(m_grpAdvanced);
@@ -248,14 +274,16 @@ TfrmServerWizard::TfrmServerWizard(const ServerList &servers, const IspPresetLis
     AddPages({m_tabISP, m_tab2, m_tab3},
              {.PageName = "tab4",
               .ListName = "lstServers",
-              .ModifyHeader = {"lblModDesc", QStringLiteral(
+              .ModifyHeader = {"lblModDesc", tr(
                   "To edit a server in the list below, select  the server and then click the Next button. The order "
                   "of the servers in the list below, will be the same in as the Server List in \"Upload to Host\"")},
-              .DeleteHeader = {"lblDelDesc", QStringLiteral(
+              //: DELETE is the wizard's Delete button
+              .DeleteHeader = {"lblDelDesc", tr(
                   "To delete a server in the list below, select  the server and then click on the DELETE button. The "
                   "order of the servers in the list below, will be the same in as the Server List in \"Upload to "
                   "Host\"")},
-              .ModifyHint = QStringLiteral("To modify the address of the Server, select a server, and click NEXT")});
+              //: NEXT is the wizard's Next button
+              .ModifyHint = tr("To modify the address of the Server, select a server, and click NEXT")});
     connect(List(), &QListWidget::itemDoubleClicked, this, [this] {
         if (NextShown())
             NextButtClick();
@@ -264,7 +292,7 @@ TfrmServerWizard::TfrmServerWizard(const ServerList &servers, const IspPresetLis
     // A fresh server, mode Add, the first page.
     m_loading = true;
     LoadWWWList();
-    m_cmbServerType->addItem(QLatin1String(CommonIsp));
+    m_cmbServerType->addItem(QCoreApplication::translate("TfrmServerWizard", CommonIsp));
     for (const IspPreset &preset : std::as_const(m_presets))
         m_cmbServerType->addItem(Text(preset.Name));
     m_cmbServerType->setCurrentIndex(0);
@@ -345,10 +373,11 @@ void TfrmServerWizard::ClearServer()
 
 void TfrmServerWizard::SetPrompts(bool geoCities)
 {
-    m_lblLogin->setText(geoCities ? kGeoLogin : kStandardLogin);
-    m_lblPassword->setText(geoCities ? kGeoPassword : kStandardPassword);
-    m_lblDir->setText(geoCities ? kGeoDir : kStandardDir);
-    m_lblURL->setText(geoCities ? kGeoURL : kStandardURL);
+    const Prompts &prompts = geoCities ? kGeoPrompts : kStandardPrompts;
+    m_lblLogin->setText(Prompt(prompts.Login));
+    m_lblPassword->setText(Prompt(prompts.Password));
+    m_lblDir->setText(Prompt(prompts.Dir));
+    m_lblURL->setText(Prompt(prompts.URL));
 }
 
 bool TfrmServerWizard::CheckFields(bool withAdvanced)
@@ -360,24 +389,25 @@ bool TfrmServerWizard::CheckFields(bool withAdvanced)
     };
     const QString name = m_txtName->text();
     if (name.isEmpty())
-        return refuse(m_txtName, QStringLiteral("Please enter a valid description for your server."));
+        return refuse(m_txtName, tr("Please enter a valid description for your server."));
     // The description names the server's key in the settings store, where a slash would
     // make a key inside a key.
     if (name.contains(u'/') || name.contains(u'\\'))
-        return refuse(m_txtName, QStringLiteral("A server's description cannot contain \"/\" or \"\\\". Please "
-                                                "enter another description for your server."));
+        return refuse(m_txtName, tr("A server's description cannot contain \"/\" or \"\\\". Please "
+                                    "enter another description for your server."));
     // Two servers of one name would share one key, and the store would keep only one of them.
     for (int i = 0; i < m_list.size(); ++i) {
         if (i != m_currentRow && Text(m_list[i].Description).compare(name, Qt::CaseInsensitive) == 0)
-            return refuse(m_txtName, QStringLiteral("There is already a server called \"%1\" in your list. Please "
-                                                    "enter another description for your server.")
+            //: %1 is the description typed for the server
+            return refuse(m_txtName, tr("There is already a server called \"%1\" in your list. Please "
+                                        "enter another description for your server.")
                                          .arg(name));
     }
     if (m_txtAddress->text().isEmpty())
-        return refuse(m_txtAddress, QStringLiteral("Please enter a valid address for your server."));
+        return refuse(m_txtAddress, tr("Please enter a valid address for your server."));
     // A provider that needs no login has its login box switched off.
     if (m_txtLogin->isEnabled() && m_txtLogin->text().isEmpty())
-        return refuse(m_txtLogin, QStringLiteral("Please enter a valid login name for your server."));
+        return refuse(m_txtLogin, tr("Please enter a valid login name for your server."));
     // What reaches the server must not carry a line break, which could smuggle in a command
     // of its own (from a settings file written by hand, say).
     const std::pair<QLineEdit *, QByteArray ServerInfo::*> sent[] = {{m_txtAddress, &ServerInfo::Address},
@@ -568,10 +598,10 @@ void TfrmServerWizard::Finish()
     if (m_mode == Add)
         m_list.append(record);
     const bool closed = AskToSaveAndClose(
-        QStringLiteral("WWW Server List Changed"),
-        QStringLiteral("Do you want to save the changes to your WWW Server List?"), [this](QString &error) {
+        tr("WWW Server List Changed"),
+        tr("Do you want to save the changes to your WWW Server List?"), [this](QString &error) {
             WriteServerInfo();
-            error = QStringLiteral("Your WWW Server List could not be saved. Your changes are still in the wizard.");
+            error = tr("Your WWW Server List could not be saved. Your changes are still in the wizard.");
             return m_saved;
         });
     // Staying open: a second Finish must not add the same server twice.

@@ -26,23 +26,25 @@ void TfrmUpload::FormCreate()
     setObjectName(QStringLiteral("frmUpload"));
     setModal(true);
     setFont(QFont(QStringLiteral("Arial")));
-    setWindowTitle(QStringLiteral("Uploading Files to Web Server"));
+    setWindowTitle(tr("Uploading Files to Web Server"));
 
     auto *imgLogo = new QLabel(this);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setPixmap(QPixmap::fromImage(LoadBitmapResource(QStringLiteral("Splash"))).scaled(240, 90));
-    auto *lblUpProgress = new QLabel(QStringLiteral("Upload Progress:"), this);
+    auto *lblUpProgress = new QLabel(tr("Upload Progress:"), this);
     lblUpProgress->setObjectName(QStringLiteral("lblUpProgress"));
     m_pbProgress = new QProgressBar(this);
     m_pbProgress->setObjectName(QStringLiteral("pbProgress"));
     m_pbProgress->setRange(0, 1);
     m_pbProgress->setValue(0);
-    auto *lblUpFTPStat = new QLabel(QStringLiteral("FTP Status:"), this);
+    //: The label before the upload window's status line
+    auto *lblUpFTPStat = new QLabel(tr("FTP Status:"), this);
     lblUpFTPStat->setObjectName(QStringLiteral("lblUpFTPStat"));
     m_lblFTPStatus = new QLabel(this);
     m_lblFTPStatus->setObjectName(QStringLiteral("lblFTPStatus"));
     m_lblFTPStatus->setMinimumWidth(300);
-    m_butCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    //: The upload window's button: stops the upload
+    m_butCancel = new QPushButton(tr("&Cancel"), this);
     m_butCancel->setObjectName(QStringLiteral("butCancel"));
     connect(m_butCancel, &QPushButton::clicked, this, &TfrmUpload::butCancelClick);
 
@@ -62,7 +64,7 @@ void TfrmUpload::FormCreate()
     });
     connect(m_session, &UploadSession::ProgressChanged, m_pbProgress, &QProgressBar::setValue);
     connect(&m_session->Ftp(), &FtpClient::OnDisconnect, this,
-            [this] { m_lblFTPStatus->setText(QStringLiteral(" Disconnected from Web Server.")); });
+            [this] { m_lblFTPStatus->setText(QLatin1Char(' ') + tr("Disconnected from Web Server.")); });
 
     // The run starts once, a moment after the window shows.
     m_timInit = new QTimer(this);

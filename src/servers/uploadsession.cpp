@@ -40,24 +40,25 @@ bool IsTextFile(const QString &localFile)
            || extension == u"shtml";
 }
 
-// What went wrong with a file, in a beginner's words.
+// What went wrong with a file, in a beginner's words: put after the file's name and a colon.
 QString FailureWords(int code)
 {
     switch (code) {
     case 9:  // CURLE_REMOTE_ACCESS_DENIED
     case 21: // CURLE_QUOTE_ERROR
     case 25: // CURLE_UPLOAD_FAILED
-        return QStringLiteral("the server refused it");
+        //: Why a file did not arrive, after its name and a colon
+        return QCoreApplication::translate("UploadSession", "the server refused it");
     case 70: // CURLE_REMOTE_DISK_FULL
-        return QStringLiteral("the server has no room left for it");
+        return QCoreApplication::translate("UploadSession", "the server has no room left for it");
     case 26: // CURLE_READ_ERROR
-        return QStringLiteral("it could not be read on this computer");
+        return QCoreApplication::translate("UploadSession", "it could not be read on this computer");
     case 28: // CURLE_OPERATION_TIMEDOUT
-        return QStringLiteral("the server stopped answering");
+        return QCoreApplication::translate("UploadSession", "the server stopped answering");
     case 3: // CURLE_URL_MALFORMAT: refused before it was sent
-        return QStringLiteral("its name cannot be sent");
+        return QCoreApplication::translate("UploadSession", "its name cannot be sent");
     default:
-        return QStringLiteral("the connection was lost while it was being sent");
+        return QCoreApplication::translate("UploadSession", "the connection was lost while it was being sent");
     }
 }
 
@@ -88,7 +89,8 @@ QString UploadSourceOf(const QString &htmlFolder, const QByteArray &pageName)
 
 QString UntrustedKeyMessage()
 {
-    return QStringLiteral("The server's identity was not confirmed, so nothing was sent.");
+    return QCoreApplication::translate("UploadSession",
+                                       "The server's identity was not confirmed, so nothing was sent.");
 }
 
 ConnectOutcome ConnectTrusting(FtpClient &ftp, const ServerInfo &server, Prompter &prompter, const bool &cancelled)
@@ -164,12 +166,13 @@ void UploadSession::CheckAddress()
     if (m_server.URL.isEmpty() || m_server.NoAddressCheck || m_sentPage.isEmpty())
         return;
     const QByteArray address = PageAddress();
-    Status(QStringLiteral("Checking your page at %1...").arg(QString::fromUtf8(address)));
+    //: The upload's status line: the page is fetched from the web; %1 is its web address
+    Status(tr("Checking your page at %1...").arg(QString::fromUtf8(address)));
     m_checkAbort = false;
     const LiveCheck check =
         CheckPageIsLiveWaiting(address, m_sentPage, {m_ftp.ConnectTimeout, m_ftp.StallTimeout}, m_checkAbort);
     if (m_checkAbort) {
-        Status(QStringLiteral("The check of your page's address was cancelled."));
+        Status(tr("The check of your page's address was cancelled."));
         return;
     }
     m_addressCheck = check;
@@ -181,19 +184,20 @@ void UploadSession::CheckAddress()
 
 bool UploadSession::ConnectToServer()
 {
-    Status(QStringLiteral("Connecting to ") + QString::fromLocal8Bit(m_server.Address));
+    //: The upload's status line; %1 is the server's address
+    Status(tr("Connecting to %1").arg(QString::fromLocal8Bit(m_server.Address)));
     if (ConnectTrusting(m_ftp, m_server, *m_prompter, m_cancelled) == ConnectOutcome::Untrusted) {
         Error(UntrustedKeyMessage());
         return false;
     }
     if (m_ftp.ErrorCode > 0 && !m_cancelled) {
-        Error(QStringLiteral("Couldn't log in.  Please check that the Login and Password are correct."));
+        Error(tr("Couldn't log in.  Please check that the Login and Password are correct."));
         m_ftp.ErrorCode = 0;
         return false;
     }
     if (m_cancelled)
         return true;
-    Status(QStringLiteral("Connecting to ") + QString::fromLocal8Bit(m_server.Address));
+    Status(tr("Connecting to %1").arg(QString::fromLocal8Bit(m_server.Address)));
     if (!m_server.Directory.isEmpty() && !m_cancelled) {
         if (!m_server.FlatDir) {
             m_ftp.MakeDirectory(m_server.Directory);
@@ -203,7 +207,7 @@ bool UploadSession::ConnectToServer()
             m_ftp.ChangeDirectory(m_server.Directory);
     }
     if (m_ftp.ErrorCode > 0 && !m_cancelled) {
-        Error(QStringLiteral("Couldn't change to the specified directory.\r\nPlease check your directory details and try again."));
+        Error(tr("Couldn't change to the specified directory.\r\nPlease check your directory details and try again."));
         m_ftp.Abort();
         return false;
     }
@@ -226,9 +230,11 @@ bool UploadSession::StoreOnce(const QString &local, const QByteArray &name, cons
         return !m_cancelled;
     // Which file, why in words, then what the server itself said (or, when it said nothing,
     // what the connection reported).
-    QString line = DecodeText(shown) + QStringLiteral(": ") + FailureWords(m_ftp.ErrorCode) + u'.';
+    //: A file that did not arrive: %1 is its name, %2 why (such as "the server refused it")
+    QString line = tr("%1: %2.").arg(DecodeText(shown), FailureWords(m_ftp.ErrorCode));
+    //: After the reason a file did not arrive; %1 is the server's own reply, such as "550 Permission denied"
     if (!m_ftp.ServerReply.isEmpty())
-        line += QStringLiteral(" The server said: ") + m_ftp.ServerReply;
+        line += u' ' + tr("The server said: %1").arg(m_ftp.ServerReply);
     else if (!m_ftp.ErrorText.isEmpty())
         line += QStringLiteral(" (") + m_ftp.ErrorText + u')';
     m_failed.append(line);
@@ -262,7 +268,8 @@ bool UploadSession::StoreFile(const QString &local, const QByteArray &remote)
     m_ftp.DeleteFile(part);
     m_ftp.ErrorCode = 0;
     m_renameRefused = true;
-    Status(QStringLiteral("The server would not rename files (%1), so they are sent straight over the old ones.")
+    //: The upload's status line; %1 is the server's reply to the rename
+    Status(tr("The server would not rename files (%1), so they are sent straight over the old ones.")
                .arg(refusal.trimmed()));
     return StoreOnce(local, remote, remote);
 }
@@ -280,7 +287,8 @@ void UploadSession::ClearLeftovers(const QList<QByteArray> &folders,
         for (auto it = files.cbegin(); it != files.cend() && !m_cancelled; ++it) {
             if (!it.key().endsWith(PartSuffix))
                 continue;
-            Status(QStringLiteral("Removing %1, left unfinished by an earlier upload...").arg(DecodeText(it.key())));
+            //: The upload's status line; %1 is the name of a half-sent file on the server
+            Status(tr("Removing %1, left unfinished by an earlier upload...").arg(DecodeText(it.key())));
             m_ftp.DeleteFile(folder.isEmpty() ? it.key() : QByteArray(folder + '/' + it.key()));
             m_ftp.ErrorCode = 0;
         }
@@ -307,7 +315,7 @@ bool UploadSession::SendFiles()
     int progress = 0;
     Q_EMIT ProgressChanged(0);
     Q_EMIT ProgressRange(int(pictures.size()) + 1);
-    Status(QStringLiteral("Uploading files to Web Server..."));
+    Status(tr("Uploading files to Web Server..."));
 
     // The page is read whole before anything is sent: a page that cannot be read must not
     // go up empty over the one the web shows.
@@ -317,11 +325,12 @@ bool UploadSession::SendFiles()
     QByteArray html;
     const bool pageRead = page.open(QIODevice::ReadOnly) && (html = page.readAll(), page.error() == QFile::NoError);
     if (!pageRead) {
-        Error(QStringLiteral("An error has occurred uploading the files to your Web server.\r\n\r\n"
-                             "The page %1 could not be read on this computer (%2), so nothing was sent.")
+        //: %1 is the page's file name, %2 why it could not be read
+        Error(tr("An error has occurred uploading the files to your Web server.\r\n\r\n"
+                 "The page %1 could not be read on this computer (%2), so nothing was sent.")
                   .arg(pageName, page.errorString()));
         m_ftp.Disconnect();
-        Status(QStringLiteral("Upload failed."));
+        Status(tr("Upload failed."));
         return false;
     }
     page.close();
@@ -437,7 +446,7 @@ bool UploadSession::SendFiles()
     const QByteArray remotePage = pageName.toLocal8Bit().replace(' ', QByteArray());
     bool pageSent = false;
     if (sendFile.isEmpty())
-        m_failed.append(DecodeText(remotePage) + QStringLiteral(": ") + FailureWords(26) + u'.');
+        m_failed.append(tr("%1: %2.").arg(DecodeText(remotePage), FailureWords(26)));
     else
         pageSent = sendOrSkip(sendFile, remotePage);
     // Without its page the pictures are of no use; with it, every picture is tried, and
@@ -454,32 +463,36 @@ bool UploadSession::SendFiles()
     // Only what arrived is recorded, whatever became of the rest.
     if (!RecordFile.isEmpty())
         record.Save();
-    if (m_unchanged > 0 && !m_cancelled)
-        Status(QStringLiteral("%1 unchanged %2 not sent again.")
-                   .arg(m_unchanged)
-                   .arg(m_unchanged == 1 ? QStringLiteral("file was") : QStringLiteral("files were")));
+    if (m_unchanged == 1 && !m_cancelled)
+        //: The upload's status line; %1 is the number 1
+        Status(tr("%1 unchanged file was not sent again.").arg(m_unchanged));
+    else if (m_unchanged > 1 && !m_cancelled)
+        //: The upload's status line; %1 is a number greater than one
+        Status(tr("%1 unchanged files were not sent again.").arg(m_unchanged));
     const bool ok = m_failed.isEmpty() && !m_cancelled;
     if (m_cancelled)
         return false;
-    Status(QStringLiteral("Disconnecting from Web Server..."));
+    Status(tr("Disconnecting from Web Server..."));
     m_ftp.Disconnect();
     if (!ok) {
-        Status(QStringLiteral("Upload failed."));
-        Error(QStringLiteral("An error has occurred uploading the files to your Web server.\r\n\r\n")
-              + m_failed.join(QStringLiteral("\r\n")));
+        Status(tr("Upload failed."));
+        //: %1 is the list of files that did not arrive, one a line, each with why
+        Error(tr("An error has occurred uploading the files to your Web server.\r\n\r\n%1")
+                  .arg(m_failed.join(QStringLiteral("\r\n"))));
         m_ftp.ErrorCode = m_ftp.ErrorCode ? m_ftp.ErrorCode : 1;
         return false;
     }
     if (!m_skipped.isEmpty()) {
-        Status(QStringLiteral("Upload Completed, but some files were not sent."));
+        Status(tr("Upload Completed, but some files were not sent."));
+        //: %1 is the list of files left out, one a line
         m_prompter->Message(MessageKind::Warning,
-                            QStringLiteral("Your page was sent, but these files were not, because they lie outside "
-                                           "the page's folder:\r\n\r\n")
-                                + m_skipped.join(QStringLiteral("\r\n")),
+                            tr("Your page was sent, but these files were not, because they lie outside "
+                               "the page's folder:\r\n\r\n%1")
+                                .arg(m_skipped.join(QStringLiteral("\r\n"))),
                             MessageButtons::Ok);
         return true;
     }
-    Status(QStringLiteral("Upload Completed."));
+    Status(tr("Upload Completed."));
     return true;
 }
 
@@ -496,7 +509,7 @@ void UploadSession::Cancel()
     if (m_ftp.Connected())
         m_ftp.Disconnect();
     m_ftp.Release();
-    Status(QStringLiteral("Connection to Web Server cancelled."));
+    Status(tr("Connection to Web Server cancelled."));
     m_succeeded = false;
     QCoreApplication::processEvents();
 }
