@@ -1,5 +1,6 @@
 #include "uploaddialog.h"
 
+#include "base/announcer.h"
 #include "uploadsession.h"
 #include "base/animation.h"
 #include "base/resources.h"
@@ -57,7 +58,10 @@ void TfrmUpload::FormCreate()
     layout->addWidget(m_butCancel, 3, 0, 1, 2, Qt::AlignCenter);
 
     connect(m_session, &UploadSession::StatusChanged, this,
-            [this](const QString &status) { m_lblFTPStatus->setText(QLatin1Char(' ') + status); });
+            [this](const QString &status) {
+                m_lblFTPStatus->setText(QLatin1Char(' ') + status);
+                Announce(this, status);
+            });
     connect(m_session, &UploadSession::ProgressRange, this, [this](int maximum) {
         m_pbProgress->setRange(0, maximum);
         m_pbProgress->setValue(0);

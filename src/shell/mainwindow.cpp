@@ -402,7 +402,9 @@ void TfrmMain::ShowStage(WorkStage stage, WorkStage from)
         break;
     }
     m_pnlView->SetTitleText(m_page.Title);
-    Announce(this, StageAnnouncement(stage));
+    // Sent is announced with the upload's outcome.
+    if (stage != WorkStage::Sent)
+        Announce(this, StageAnnouncement(stage));
 }
 
 QByteArray TfrmMain::HtmlViewText() const

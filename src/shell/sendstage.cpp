@@ -2,9 +2,11 @@
 
 #include "servers/uploadsession.h"
 
+#include "base/announcer.h"
 #include "base/datafolder.h"
 #include "documents/documentcommands.h"
 #include "helpviewer.h"
+#include "stages.h"
 #include "base/prompter.h"
 #include "servers/joywindow.h"
 #include "servers/sendpanel.h"
@@ -80,6 +82,8 @@ bool TSendStage::UploadFiles()
     frmUpload.exec();
     const std::optional<LiveCheck> check = frmUpload.Session().AddressCheck();
     m_pageLive = !check || check->Result == LiveCheck::Outcome::Live;
+    // The outcome, for a screen reader: the upload window has closed by now.
+    m_outcome = check || !frmUpload.UploadSucceeded() ? frmUpload.StatusText().trimmed() : QString();
     return frmUpload.UploadSucceeded();
 }
 
@@ -87,10 +91,12 @@ void TSendStage::FlightDone()
 {
     if (!UploadFiles()) {
         m_panel->ShowUploadPage(true);
+        Announce(m_window, m_outcome);
         return;
     }
     if (EnterSent)
         EnterSent();
+    Announce(m_window, m_outcome.isEmpty() ? StageAnnouncement(WorkStage::Sent) : m_outcome);
     // No fireworks for a page the web does not show: the person has just been told why.
     if (m_pageLive && !IsSwitchedOff(Settings::ShowJoy)) {
         TfrmJoy frmJoy(m_window);

@@ -45,5 +45,6 @@ private:
     Prompter &m_prompter;
     THelpViewer *m_help;
     QWidget *m_window;
+    QString m_outcome; // the last upload's last status, when it is news: a failure or the address's check
     bool m_pageLive = true; // the last upload's page was found at its web address, or not looked for
 };
