@@ -10,6 +10,135 @@
     </message>
 </context>
 <context>
+    <name>Pictures</name>
+    <message>
+        <location filename="../../src/base/picturewords.h" line="+21"/>
+        <source>Choose</source>
+        <extracomment>The first of the four steps, on its badge in the toolbar: choosing a page to start from. About 9 letters fit; longer words are drawn smaller.</extracomment>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Build</source>
+        <extracomment>The second step, on its badge in the toolbar: building the page from Web Blocks. About 9 letters fit.</extracomment>
+        <translation>Construire</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>View</source>
+        <extracomment>The third step, on its badge in the toolbar: looking at the page. About 9 letters fit.</extracomment>
+        <translation>Voir</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send</source>
+        <extracomment>The fourth step, on its badge in the toolbar: uploading the page. About 9 letters fit.</extracomment>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Editor</source>
+        <extracomment>The fourth badge of the toolbar when the page goes to the HTML editor instead of the Web. About 9 letters fit.</extracomment>
+        <translation>Éditeur</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sent!</source>
+        <extracomment>The flag at the end of the toolbar, lit once the page is on the Web. About 9 letters fit.</extracomment>
+        <translation>Envoyé&#xa0;!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Paragraph</source>
+        <extracomment>A Web Block on its brick (Build step) and the title of its editing panel. On the brick about 9 letters fit, longer words are drawn smaller.</extracomment>
+        <translation>Paragraphe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Link</source>
+        <extracomment>A Web Block on its brick and the title of its panel. About 9 letters fit.</extracomment>
+        <translation>Lien</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Image</source>
+        <extracomment>A Web Block on its brick and the title of its panel. About 9 letters fit.</extracomment>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Heading</source>
+        <extracomment>A Web Block on its brick and the title of its panel. About 9 letters fit.</extracomment>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>E-mail</source>
+        <extracomment>A Web Block (a link that writes an e-mail) on its brick and the title of its panel. About 9 letters fit.</extracomment>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Line</source>
+        <extracomment>The Web Block that draws a horizontal line, on its brick. About 9 letters fit.</extracomment>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Horizontal Line</source>
+        <extracomment>The title of the editing panel of the line block. About 15 letters fit.</extracomment>
+        <translation>Ligne horizontale</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Web Block</source>
+        <extracomment>Small words at the right end of every block panel&apos;s title. About 10 letters fit.</extracomment>
+        <translation>Bloc Web</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Full Screen</source>
+        <extracomment>A button under the page on the View step: the page fills the window. About 11 letters fit.</extracomment>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Normal Size</source>
+        <extracomment>The same button when the page fills the window: back to the normal view. About 11 letters fit.</extracomment>
+        <translation>Taille normale</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Exit</source>
+        <extracomment>The button that ends the program. About 6 letters fit.</extracomment>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Pick a page</source>
+        <extracomment>First line of the empty template preview, &quot;Pick a page / to see it here&quot;, with an arrow to the list beside it. About 18 letters fit.</extracomment>
+        <translation>Choisissez une page</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>to see it here</source>
+        <extracomment>Second line of &quot;Pick a page / to see it here&quot;. About 16 letters fit.</extracomment>
+        <translation>pour la voir ici</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your Page!</source>
+        <extracomment>The person&apos;s own page on a little card among well-known sites (Send step). About 10 letters fit.</extracomment>
+        <translation>Votre page&#xa0;!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the easy way to the Web!</source>
+        <extracomment>Under the name &quot;Pavlet Express&quot; in the About box. About 30 letters fit.</extracomment>
+        <translation>le Web en toute simplicité&#xa0;!</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <location filename="../../src/base/stringtable.cpp" line="+23"/>

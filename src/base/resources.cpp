@@ -1,5 +1,7 @@
 #include "resources.h"
 
+#include "language.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -29,12 +31,10 @@ struct Index
     QStringList Names;
 };
 
-Index BuildIndex(ResourceKind kind)
+Index BuildIndex(const QString &path, const QString &suffix)
 {
-    const Folder &folder = kFolders[size_t(kind)];
-    const QString suffix = QString::fromLatin1(folder.Suffix);
     Index index;
-    const QDir dir(QString::fromLatin1(folder.Path));
+    const QDir dir(path);
     for (const QString &file : dir.entryList(QDir::Files, QDir::Name)) {
         if (!file.endsWith(suffix))
             continue;
@@ -43,6 +43,12 @@ Index BuildIndex(ResourceKind kind)
         index.Names.append(name);
     }
     return index;
+}
+
+Index BuildIndex(ResourceKind kind)
+{
+    const Folder &folder = kFolders[size_t(kind)];
+    return BuildIndex(QString::fromLatin1(folder.Path), QString::fromLatin1(folder.Suffix));
 }
 
 const Index &IndexOf(ResourceKind kind)
@@ -54,9 +60,36 @@ const Index &IndexOf(ResourceKind kind)
     return indexes[size_t(kind)];
 }
 
+/**
+ * The pictures drawn with their words in another language, by language code: each
+ * language's folder beside the English pictures (:/pavlet/bitmaps/de, ...) holds those
+ * of its pictures that show words.
+ */
+const QHash<QString, Index> &BitmapsInLanguages()
+{
+    static const QHash<QString, Index> languages = [] {
+        QHash<QString, Index> all;
+        const QDir dir(QString::fromLatin1(kFolders[size_t(ResourceKind::Bitmap)].Path));
+        for (const QString &code : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            all.insert(code, BuildIndex(dir.filePath(code), QStringLiteral(".png")));
+        return all;
+    }();
+    return languages;
+}
+
 QString PathOf(ResourceKind kind, const QString &name)
 {
-    return IndexOf(kind).PathByKey.value(name.toUpper());
+    const QString key = name.toUpper();
+    if (kind == ResourceKind::Bitmap) {
+        // The run's language is asked each time: it may change while the program runs.
+        const auto language = BitmapsInLanguages().constFind(CurrentLanguage());
+        if (language != BitmapsInLanguages().cend()) {
+            const QString path = language->PathByKey.value(key);
+            if (!path.isEmpty())
+                return path;
+        }
+    }
+    return IndexOf(kind).PathByKey.value(key);
 }
 
 } // namespace

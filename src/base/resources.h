@@ -37,7 +37,11 @@ struct CursorResource
 
 enum class ResourceKind { Bitmap, Cursor, Sound };
 
-/** The bitmap of that name, or a null image when there is none. */
+/**
+ * The bitmap of that name, or a null image when there is none. A picture that shows words
+ * is drawn in the run's language (CurrentLanguage) where the build made it in that
+ * language, and in English otherwise.
+ */
 QImage LoadBitmapResource(const QString &name);
 
 /**

@@ -1,9 +1,12 @@
+#include "base/language.h"
+#include "base/picturewords.h"
 #include "base/resources.h"
 
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
 #include <QTest>
+#include <QTranslator>
 #include <QtEndian>
 
 #include <set>
@@ -81,6 +84,7 @@ class TestResources : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup();
     void bitmapLoadsAtItsSize_data();
     void bitmapLoadsAtItsSize();
     void everyBitmapIsListed();
@@ -93,7 +97,16 @@ private Q_SLOTS:
     void soundIsShortQuietPcmWav();
     void unknownSound();
     void logoButtonIsGif();
+    void wordsInPicturesFollowTheLanguage_data();
+    void wordsInPicturesFollowTheLanguage();
+    void everyPictureWordIsTranslated_data();
+    void everyPictureWordIsTranslated();
 };
+
+void TestResources::cleanup()
+{
+    UseLanguage(QStringLiteral("en"));
+}
 
 void TestResources::bitmapLoadsAtItsSize_data()
 {
@@ -148,6 +161,7 @@ void TestResources::unknownBitmap_data()
     QTest::newRow("a cursor") << QStringLiteral("Hand_Open");
     QTest::newRow("with a file suffix") << QStringLiteral("Toolbar.png");
     QTest::newRow("a path") << QStringLiteral("../cursors/Hand_Open");
+    QTest::newRow("a language's folder") << QStringLiteral("de/Toolbar");
     QTest::newRow("resource path") << QStringLiteral(":/pavlet/bitmaps/Toolbar.png");
 }
 
@@ -283,6 +297,63 @@ void TestResources::logoButtonIsGif()
     QCOMPARE(reader.format(), QByteArray("gif"));
     const QImage image = reader.read();
     QCOMPARE(image.size(), QSize(88, 31));
+}
+
+void TestResources::wordsInPicturesFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("name");
+    for (const char *language : {"de", "fr", "es"}) {
+        // The toolbar with the four steps, a brick and a panel title of the Build step.
+        for (const char *name : {"Toolbar", "Heading", "Heading_T"})
+            QTest::addRow("%s %s", language, name) << QString::fromLatin1(language)
+                                                     << QString::fromLatin1(name);
+    }
+}
+
+void TestResources::wordsInPicturesFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, name);
+
+    const QImage english = LoadBitmapResource(name);
+    const QImage logo = LoadBitmapResource(QStringLiteral("Logo"));
+    const QImage splash = LoadBitmapResource(QStringLiteral("Splash"));
+    const CursorResource hand = LoadCursorResource(QStringLiteral("Hand_Open"));
+    QVERIFY(!english.isNull() && !logo.isNull() && !splash.isNull() && !hand.isNull());
+
+    QVERIFY(UseLanguage(language));
+    const QImage translated = LoadBitmapResource(name);
+    QCOMPARE(translated.size(), english.size());
+    QVERIFY2(translated != english, "the picture's words are still English");
+    QCOMPARE(LoadBitmapResource(name.toLower()), translated);
+
+    // The name and the dog have no words to translate.
+    QCOMPARE(LoadBitmapResource(QStringLiteral("Logo")), logo);
+    QCOMPARE(LoadBitmapResource(QStringLiteral("Splash")), splash);
+    QCOMPARE(LoadCursorResource(QStringLiteral("Hand_Open")).Image, hand.Image);
+
+    // Back in English, the English picture again.
+    QVERIFY(UseLanguage(QStringLiteral("en")));
+    QCOMPARE(LoadBitmapResource(name), english);
+}
+
+void TestResources::everyPictureWordIsTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("de") << QStringLiteral("de");
+    QTest::newRow("fr") << QStringLiteral("fr");
+    QTest::newRow("es") << QStringLiteral("es");
+}
+
+void TestResources::everyPictureWordIsTranslated()
+{
+    // A word without a translation would be drawn in English among translated ones.
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/pavlet/translations/pavlet_%1.qm").arg(language)));
+    for (const char *word : kPictureWords)
+        QVERIFY2(!translator.translate(kPictureWordsContext, word).isEmpty(), word);
 }
 
 QTEST_GUILESS_MAIN(TestResources)
