@@ -535,7 +535,7 @@
     <message>
         <location line="+1"/>
         <source>Delete Web Block</source>
-        <translation>Eliminar Bloque Web</translation>
+        <translation>Triturar bloque</translation>
     </message>
     <message>
         <location line="+1"/>

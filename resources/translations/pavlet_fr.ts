@@ -535,7 +535,7 @@
     <message>
         <location line="+1"/>
         <source>Delete Web Block</source>
-        <translation>Supprimer le bloc Web</translation>
+        <translation>Broyer un bloc</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -1,6 +1,7 @@
 #include "webblockpicture.h"
 
 #include "page/stackcontroller.h"
+#include "base/language.h"
 #include "base/resources.h"
 
 #include <QPixmap>
@@ -16,7 +17,13 @@ const std::array<QString, WebBlockKindCount> kPictures = {
 
 const QPixmap &Picture(WebBlockKind kind, bool highlighted)
 {
+    // The pictures carry words: those of the run's language.
     static std::array<std::array<QPixmap, 2>, WebBlockKindCount> cache;
+    static QString cachedLanguage;
+    if (cachedLanguage != CurrentLanguage()) {
+        cache = {};
+        cachedLanguage = CurrentLanguage();
+    }
     QPixmap &pixmap = cache[size_t(kind)][highlighted ? 1 : 0];
     if (pixmap.isNull()) {
         const QString name = kPictures[size_t(kind)] + (highlighted ? QStringLiteral("_H") : QString());
