@@ -92,6 +92,7 @@ TfrmServerWizard::TfrmServerWizard(const ServerList &servers, const IspPresetLis
     {
         m_cmbServerType = new QComboBox;
         m_cmbServerType->setObjectName(QStringLiteral("cmbServerType"));
+        m_cmbServerType->setAccessibleName(tr("Internet Service Provider"));
         connect(m_cmbServerType, &QComboBox::currentIndexChanged, this, &TfrmServerWizard::cmbServerTypeChange);
         QLabel *label1 = Label("Label1", QStringLiteral(
             "Pavlet Express comes preconfigured to work with a number of Internet Service Providers. By selecting "
@@ -121,6 +122,10 @@ TfrmServerWizard::TfrmServerWizard(const ServerList &servers, const IspPresetLis
         m_txtLogin = Edit("txtLogin");
         m_txtPassword = Edit("txtPassword");
         m_txtPassword->setEchoMode(QLineEdit::Password);
+        m_txtName->setAccessibleName(tr("Server description"));
+        m_txtAddress->setAccessibleName(tr("Server address"));
+        m_txtLogin->setAccessibleName(tr("Login name"));
+        m_txtPassword->setAccessibleName(tr("Password"));
         const auto bind = [this](QLineEdit *edit, QByteArray ServerInfo::*field) {
             connect(edit, &QLineEdit::textChanged, this, [this, field](const QString &text) {
                 if (m_loading)
@@ -176,6 +181,8 @@ TfrmServerWizard::TfrmServerWizard(const ServerList &servers, const IspPresetLis
             }
         });
         m_txtURL = Edit("txtURL");
+        m_txtDirectory->setAccessibleName(tr("Directory on the server"));
+        m_txtURL->setAccessibleName(tr("Web address of your pages"));
         connect(m_txtURL, &QLineEdit::textChanged, this, [this](const QString &text) {
             if (m_loading)
                 return;
@@ -256,6 +263,7 @@ TfrmServerWizard::TfrmServerWizard(const ServerList &servers, const IspPresetLis
                   "order of the servers in the list below, will be the same in as the Server List in \"Upload to "
                   "Host\"")},
               .ModifyHint = QStringLiteral("To modify the address of the Server, select a server, and click NEXT")});
+    List()->setAccessibleName(tr("Servers"));
     connect(List(), &QListWidget::itemDoubleClicked, this, [this] {
         if (NextShown())
             NextButtClick();
