@@ -670,8 +670,145 @@ def save_through_chooser(prog, name, check=None):
 
 # ----------------------------------------------------------------------------- journey
 
+TYPED = "Hello from the keyboard 4711"
+
+
+def start_ftp_server(procs, ftpd, root):
+    os.makedirs(root, exist_ok=True)
+    server = procs.start(["/usr/bin/python3", ftpd, "--root", root], stdin=subprocess.PIPE,
+                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    line = read_line(server.stdout, DEADLINE_START, "the FTP server")
+    if not line.startswith("PORT "):
+        raise Failure("the FTP server said %r" % line)
+    return int(line[5:])
+
+
+def type_into(prog, root, name, text):
+    """A text box found by its name: the focus put on it, then the words typed as keys."""
+    box = prog.control("the box '%s'" % name, root=root, name=name)
+    box.queryComponent().grabFocus()
+    wait_for("the focus in '%s'" % name, lambda: states(box).contains(pyatspi.STATE_FOCUSED))
+    key("a", ["ctrl"])
+    type_text(text)
+    wait_for("'%s' to hold what was typed" % name,
+             lambda: box.queryText().getText(0, -1) == text or (box.getRole() == pyatspi.ROLE_PASSWORD_TEXT))
+
+
+def step_button(prog, name):
+    buttons = toolbar_buttons(prog)
+    if name not in buttons:
+        raise Failure("the toolbar has no step '%s' (it holds %s)" % (name, sorted(buttons)))
+    return buttons[name]
+
+
 def run_journey(prog, args, procs, tmp):
-    raise Failure("not written yet")
+    root = os.path.join(tmp, "ftproot")
+    port = start_ftp_server(procs, args.ftpd, root)
+
+    # Choose: a template from the keyboard, then the Build step's button.
+    choose_first_template(prog)
+    press(step_button(prog, "Build"))
+    prog.control("the stack", contains=", block 1 of")
+
+    # Build: Tab to the Heading brick, Space adds a heading and its box takes the keyboard.
+    tab_to(prog.app, "the Heading brick", lambda n: n.name == "Heading Web Block")
+    key("space")
+    heading = wait_for("the new heading's text box to have the keyboard",
+                       lambda: (lambda f: f if f is not None and f.getRole() == pyatspi.ROLE_TEXT else None)(
+                           focused(prog.app)))
+    type_text(TYPED)
+    wait_for("the heading box to hold the typed words", lambda: heading.queryText().getText(0, -1) == TYPED)
+    prog.control("the heading in the stack, named by what it says", contains="Heading: " + TYPED)
+
+    # View, then Send, which saves first.
+    press(step_button(prog, "View"))
+    prog.control("the preview", name="Preview of your page")
+    press(step_button(prog, "Send"))
+    save_through_chooser(prog, "journey")
+    prog.activate()
+    prog.control("the flashing page", name="Upload the page")
+
+    # The server, through the wizard: add, common provider, the details, then Finish.
+    press(prog.control("the server list's button", role=pyatspi.ROLE_PUSH_BUTTON, contains="server"))
+    wizard = prog.window(role=dialog_roles())
+    press(prog.control("Add", root=wizard, role=pyatspi.ROLE_RADIO_BUTTON, contains="Add new server"))
+    press(prog.control("Next", root=wizard, role=pyatspi.ROLE_PUSH_BUTTON, contains="Next"))
+    prog.control("the provider", root=wizard, role=pyatspi.ROLE_COMBO_BOX)
+    press(prog.control("Next", root=wizard, role=pyatspi.ROLE_PUSH_BUTTON, contains="Next"))
+    type_into(prog, wizard, "Server description", "Test server")
+    type_into(prog, wizard, "Server address", "127.0.0.1:%d" % port)
+    type_into(prog, wizard, "Login name", "pavlet")
+    type_into(prog, wizard, "Password", "secret")
+    # The address check after the upload would look for the page on the web: not here.
+    press(prog.control("Advanced", root=wizard, role=pyatspi.ROLE_PUSH_BUTTON, name="Advanced"))
+    if args.dump:
+        time.sleep(1)
+        dump(wizard)
+    no_check = prog.control("the address check", root=wizard, role=pyatspi.ROLE_CHECK_BOX, contains="check my page")
+    if not states(no_check).contains(pyatspi.STATE_CHECKED):
+        press(no_check)
+    press(prog.control("Finish", root=wizard, role=pyatspi.ROLE_PUSH_BUTTON, contains="Finish"))
+    # Questions on the way out (save the list?) are answered Yes or OK.
+    end = time.monotonic() + DEADLINE_FIND
+    while any(w == wizard for w in windows(prog.app)) and time.monotonic() < end:
+        for w in windows(prog.app):
+            if w != prog.main and w != wizard:
+                if args.dump:
+                    dump(w)
+                for answer in ("Yes", "OK", "&Yes"):
+                    button = find(w, role=pyatspi.ROLE_PUSH_BUTTON, name=answer)
+                    if button is not None:
+                        press(button)
+                        break
+        time.sleep(0.3)
+    prog.gone(wizard, "the server wizard")
+    # A combo box is named by what it shows.
+    prog.control("the new server chosen", role=pyatspi.ROLE_COMBO_BOX, name="Test server")
+
+    # The flashing page starts the upload; the upload window is walked while it works, the
+    # windows after it are answered, until the toolbar shows the page sent.
+    press(prog.control("the flashing page", name="Upload the page"))
+    problems = []
+    upload_seen = False
+    end = time.monotonic() + 90
+    while time.monotonic() < end:
+        prog.alive()
+        if "Sent!" in toolbar_buttons(prog):
+            break
+        for w in windows(prog.app):
+            if w == prog.main or w.getRole() not in dialog_roles():
+                continue
+            if w.name == "Uploading Files to Web Server":
+                if not upload_seen:
+                    problems.extend(offences(w, "upload window"))
+                    upload_seen = True
+                continue
+            if args.dump:
+                dump(w)
+            problems.extend(offences(w, label(w)))
+            button = find(w, role=pyatspi.ROLE_PUSH_BUTTON, name="OK") or find(
+                w, role=pyatspi.ROLE_PUSH_BUTTON, name="Close")
+            if button is not None:
+                press(button)
+                prog.gone(w, label(w))
+        time.sleep(0.3)
+    else:
+        raise Failure("the toolbar never showed 'Sent!'; the program said:\n" + prog.output())
+    if problems:
+        raise Failure("windows of the upload with unnamed controls:\n  " + "\n  ".join(problems))
+    html = None
+    for folder, _, files in os.walk(root):
+        for name in files:
+            if name == "journey.html":
+                html = os.path.join(folder, name)
+    if not html:
+        raise Failure("no journey.html arrived on the FTP server; it holds: %s" % sorted(
+            os.path.relpath(os.path.join(f, n), root) for f, _, ns in os.walk(root) for n in ns))
+    with open(html, "rb") as f:
+        page = f.read().decode("utf-8", errors="replace")
+    if TYPED not in page:
+        raise Failure("the uploaded page lacks the typed words:\n" + page[:2000])
+    log("uploaded", os.path.relpath(html, root), "holds the typed heading")
 
 
 def main():
