@@ -225,8 +225,10 @@ void TStackWidget::ShowView(const StackView &view)
 void TStackWidget::CreateShortcuts()
 {
     auto add = [this](const QKeySequence &key, auto action) {
+        // Anywhere in the window while the builder shows, also from the steps' buttons; a
+        // hidden builder's keys never fire.
         auto *shortcut = new QShortcut(key, m_build);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, action] {
             action();
             Sync();

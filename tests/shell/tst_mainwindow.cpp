@@ -222,7 +222,14 @@ void TestMainWindow::stepsAreButtonsOfTheirOwn()
         // It stands where a click selects its step.
         QCOMPARE(ToolbarStageAt(button->geometry().center().x()), stage);
     }
-    // Space on a step goes there, as the click does.
+    // Space on a step goes there, as the click does; the builder's keys work from the step's button.
+    auto *build = m_frmMain->findChild<QAbstractButton *>(u"spdStage2"_s);
+    build->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(build, Qt::Key_Space);
+    QCOMPARE(m_frmMain->CurrentStage(), WorkStage::Build);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_4, Qt::AltModifier);
+    QCOMPARE(m_frmMain->Page().Count(), 1);
+    m_frmMain->Page().Modified = false;
     auto *view = m_frmMain->findChild<QAbstractButton *>(u"spdStage3"_s);
     view->setFocus(Qt::TabFocusReason);
     QTest::keyClick(view, Qt::Key_Space);
