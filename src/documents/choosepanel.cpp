@@ -80,6 +80,8 @@ TChoosePanel::TChoosePanel(QWidget *parent)
     lblChoosePages->setObjectName(QStringLiteral("lblChoosePages"));
 
     m_lvTemplates->setObjectName(QStringLiteral("lvTemplates"));
+    m_lvTemplates->setAccessibleName(tr("Web pages to start from"));
+    m_lvTemplates->setAccessibleDescription(tr("The page templates and your own documents: choose one, then go on to Build."));
     m_lvTemplates->setViewMode(QListView::ListMode);
     m_lvTemplates->setIconSize(QSize(32, 32));
     m_lvTemplates->setToolTip(Text(5011));

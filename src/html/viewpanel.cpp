@@ -63,14 +63,19 @@ TViewPanel::TViewPanel(QWidget *parent)
     auto *pnlTitle = new QLabel(Text(5058), this);
     pnlTitle->setObjectName(QStringLiteral("pnlTitle"));
     m_txtTitle->setObjectName(QStringLiteral("txtTitle"));
+    m_txtTitle->setAccessibleName(tr("Page title"));
     connect(m_txtTitle, &QLineEdit::textChanged, this, &TViewPanel::txtTitleChange);
 
     m_pagePreview->setObjectName(QStringLiteral("pagePreview"));
+    // Its tabs take the keyboard; the frame round them does not.
+    m_pagePreview->setFocusPolicy(Qt::NoFocus);
     m_ctlHTML->setObjectName(QStringLiteral("ctlHTML"));
+    m_ctlHTML->setAccessibleName(tr("Preview of your page"));
     m_ctlHTML->SetDefaultBackground(QColor(0xC0, 0xC0, 0xC0));
     m_ctlHTML->SetDefaultFontName(QStringLiteral("Times New Roman"));
     m_ctlHTML->SetDefaultFixedFontName(QStringLiteral("Courier New"));
     m_memHTML->setObjectName(QStringLiteral("memHTML"));
+    m_memHTML->setAccessibleName(tr("HTML of your page"));
     m_memHTML->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_memHTML->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont fixed(QStringLiteral("Courier New"));
@@ -92,6 +97,7 @@ TViewPanel::TViewPanel(QWidget *parent)
     auto *lblPreStyle = new QLabel(Text(5081), this);
     lblPreStyle->setObjectName(QStringLiteral("lblPreStyle"));
     m_lstStyles->setObjectName(QStringLiteral("lstStyles"));
+    m_lstStyles->setAccessibleName(tr("Styles"));
     m_lstStyles->setProperty("helpContext", 31);
     connect(m_lstStyles, &QListWidget::currentRowChanged, this, [this](int row) {
         if (m_page && row >= 0)

@@ -8,6 +8,7 @@
 #include "base/resources.h"
 #include "base/soundplayer.h"
 #include "base/pagetext.h"
+#include "base/picturebutton.h"
 #include "base/stringtable.h"
 
 #include <QApplication>
@@ -109,7 +110,7 @@ TStackWidget::TStackWidget(TBuildPanel *build, TBlockPanels *panels, WebPage *pa
     // The palette: six bricks at home, with the open hand over them.
     const QCursor open = CursorFromResource(u"Hand_Open"_s, Qt::OpenHandCursor);
     for (int kind = 0; kind < WebBlockKindCount; ++kind) {
-        auto *brick = new QLabel(m_toolBox);
+        auto *brick = new TPictureButton(m_toolBox);
         brick->setObjectName(BrickName(WebBlockKind(kind)));
         brick->setPixmap(QPixmap::fromImage(LoadBitmapResource(QLatin1String(kBrickPictures[size_t(kind)]))));
         brick->setGeometry(SC::PaletteX, SC::BrickHomeTop(kind), SC::PictureWidth, SC::PictureHeight);
@@ -120,6 +121,8 @@ TStackWidget::TStackWidget(TBuildPanel *build, TBlockPanels *panels, WebPage *pa
                           u"the selected block."_s.arg(QLatin1String(kKindNames[size_t(kind)]),
                                                        AddShortcut(WebBlockKind(kind))));
         brick->installEventFilter(this);
+        // From the keyboard a brick adds its block below the selected one, as its shortcut does.
+        brick->Action = [this, kind] { m_stack.AddBlockBelowCurrent(WebBlockKind(kind)); };
         brick->setAccessibleName(u"%1 Web Block"_s.arg(QLatin1String(kKindNames[size_t(kind)])));
         brick->setAccessibleDescription(brick->toolTip());
         m_bricks[size_t(kind)] = brick;
@@ -134,7 +137,10 @@ TStackWidget::TStackWidget(TBuildPanel *build, TBlockPanels *panels, WebPage *pa
     auto *lblDelete = new QLabel(LoadText(5053), m_toolBox);
     lblDelete->setObjectName(u"lblDelete"_s);
     lblDelete->setGeometry(2, 222, 94, 16);
-    m_imgShredderBack = new QLabel(m_toolBox);
+    auto *shredder = new TPictureButton(m_toolBox);
+    // From the keyboard the shredder takes the selected block, as Alt+Delete does.
+    shredder->Action = [this] { m_stack.ShredCurrentBlock(); };
+    m_imgShredderBack = shredder;
     m_imgShredderBack->setObjectName(u"imgShredderBack"_s);
     m_imgShredderBack->setPixmap(QPixmap::fromImage(LoadBitmapResource(u"Page_BuzzBack"_s)));
     m_imgShredderBack->setGeometry(-10, 248, 96, 24);
@@ -149,6 +155,7 @@ TStackWidget::TStackWidget(TBuildPanel *build, TBlockPanels *panels, WebPage *pa
     // The stack's scroll bar, just right of the tool box that holds the stack.
     m_scrollBar = new QScrollBar(Qt::Vertical, build);
     m_scrollBar->setObjectName(u"ScrollBar1"_s);
+    m_scrollBar->setAccessibleName(tr("Scroll the stack"));
     m_scrollBar->setFixedSize(16, SC::SlotTop(SC::VisibleSlots - 1) + SC::PictureHeight - 1);
     build->PlaceBesideToolBox(m_scrollBar);
     m_scrollBar->setPageStep(SC::VisibleSlots);
@@ -218,8 +225,10 @@ void TStackWidget::ShowView(const StackView &view)
 void TStackWidget::CreateShortcuts()
 {
     auto add = [this](const QKeySequence &key, auto action) {
+        // Anywhere in the window while the builder shows, also from the steps' buttons; a
+        // hidden builder's keys never fire.
         auto *shortcut = new QShortcut(key, m_build);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, action] {
             action();
             Sync();

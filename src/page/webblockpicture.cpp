@@ -35,7 +35,7 @@ const QPixmap &Picture(WebBlockKind kind, bool highlighted)
 } // namespace
 
 TWebBlock::TWebBlock(QWidget *parent)
-    : QLabel(parent)
+    : TPictureButton(parent)
 {
     resize(StackController::PictureWidth, StackController::PictureHeight);
     setProperty("whatsThisContext", 11);

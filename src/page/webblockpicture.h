@@ -2,13 +2,13 @@
 
 #include "page/webblock.h"
 
-#include <QLabel>
+#include "base/picturebutton.h"
 
 /**
  * A block's picture in the stack: the brick picture of its kind (or its highlight) on the
  * tool box, with the block it shows and the slot it stands in.
  */
-class TWebBlock : public QLabel
+class TWebBlock : public TPictureButton
 {
     Q_OBJECT
 

@@ -2,6 +2,7 @@
 
 #include "base/animation.h"
 #include "base/paths.h"
+#include "base/picturebutton.h"
 #include "base/resources.h"
 #include "base/soundplayer.h"
 #include "base/stringtable.h"
@@ -65,7 +66,7 @@ TSendPanel::TSendPanel(QWidget *parent)
     , m_chkLogo(new QCheckBox(Text(5006), this))
     //: short: a check box in the fixed-size main window, under the list of files to upload
     , m_chkSendAll(new QCheckBox(tr("Send every file again"), this))
-    , m_imgUpload(new QLabel(this))
+    , m_imgUpload(new TPictureButton(this))
     , m_timFlashPage(new QTimer(this))
     , m_imgWebBack(new QLabel(this))
     , m_timUpload(new QTimer(this))
@@ -77,6 +78,7 @@ TSendPanel::TSendPanel(QWidget *parent)
     auto *lblUpServer = new QLabel(Text(5002), this);
     lblUpServer->setObjectName(QStringLiteral("lblUpServer"));
     m_cmbServers->setObjectName(QStringLiteral("cmbServers"));
+    m_cmbServers->setAccessibleName(tr("Server to upload to"));
     connect(m_cmbServers, &QComboBox::activated, this,
             [this] { Q_EMIT ServerChosen(m_cmbServers->currentText().toLocal8Bit()); });
     auto *spdEditWWW = new QPushButton(Text(5001), this);
@@ -85,6 +87,7 @@ TSendPanel::TSendPanel(QWidget *parent)
     auto *lblUploadFiles = new QLabel(Text(5005), this);
     lblUploadFiles->setObjectName(QStringLiteral("lblUploadFiles"));
     m_lstFiles->setObjectName(QStringLiteral("lstFiles"));
+    m_lstFiles->setAccessibleName(tr("Files to upload"));
     m_lstFiles->setEnabled(false);
     m_lstFiles->setProperty("helpContext", 41);
     m_chkLogo->setObjectName(QStringLiteral("chkLogo"));
@@ -113,7 +116,7 @@ TSendPanel::TSendPanel(QWidget *parent)
     // the corners of the meadow and the caption between them.
     const QCursor hand = HandCursor();
     for (int position = 0; position < TMagnifier::SiteCount; ++position) {
-        auto *picture = new QLabel(m_imgWebBack);
+        auto *picture = new TPictureButton(m_imgWebBack);
         picture->setObjectName(QLatin1String(kSitePictureNames[position]));
         if (position == TMagnifier::YourPage)
             //: Read out by assistive technology for the person's page under the magnifying glass of the Send stage
@@ -130,7 +133,7 @@ TSendPanel::TSendPanel(QWidget *parent)
         m_sitePictures[position] = picture;
     }
     const auto arrow = [this, &hand](const char *name, const char *picture) {
-        auto *label = new QLabel(m_imgWebBack);
+        auto *label = new TPictureButton(m_imgWebBack);
         label->setObjectName(QLatin1String(name));
         label->setPixmap(Bitmap(picture));
         label->adjustSize();

@@ -112,6 +112,7 @@ TfrmServerWizard::TfrmServerWizard(const ServerList &servers, const IspPresetLis
     {
         m_cmbServerType = new QComboBox;
         m_cmbServerType->setObjectName(QStringLiteral("cmbServerType"));
+        m_cmbServerType->setAccessibleName(tr("Internet Service Provider"));
         connect(m_cmbServerType, &QComboBox::currentIndexChanged, this, &TfrmServerWizard::cmbServerTypeChange);
         QLabel *label1 = Label("Label1", tr(
             "Pavlet Express comes preconfigured to work with a number of Internet Service Providers. By selecting "
@@ -142,6 +143,10 @@ TfrmServerWizard::TfrmServerWizard(const ServerList &servers, const IspPresetLis
         m_txtLogin = Edit("txtLogin");
         m_txtPassword = Edit("txtPassword");
         m_txtPassword->setEchoMode(QLineEdit::Password);
+        m_txtName->setAccessibleName(tr("Server description"));
+        m_txtAddress->setAccessibleName(tr("Server address"));
+        m_txtLogin->setAccessibleName(tr("Login name"));
+        m_txtPassword->setAccessibleName(tr("Password"));
         const auto bind = [this](QLineEdit *edit, QByteArray ServerInfo::*field) {
             connect(edit, &QLineEdit::textChanged, this, [this, field](const QString &text) {
                 if (m_loading)
@@ -199,6 +204,8 @@ TfrmServerWizard::TfrmServerWizard(const ServerList &servers, const IspPresetLis
             }
         });
         m_txtURL = Edit("txtURL");
+        m_txtDirectory->setAccessibleName(tr("Directory on the server"));
+        m_txtURL->setAccessibleName(tr("Web address of your pages"));
         connect(m_txtURL, &QLineEdit::textChanged, this, [this](const QString &text) {
             if (m_loading)
                 return;
@@ -284,6 +291,7 @@ TfrmServerWizard::TfrmServerWizard(const ServerList &servers, const IspPresetLis
                   "Host\"")},
               //: NEXT is the wizard's Next button
               .ModifyHint = tr("To modify the address of the Server, select a server, and click NEXT")});
+    List()->setAccessibleName(tr("Servers"));
     connect(List(), &QListWidget::itemDoubleClicked, this, [this] {
         if (NextShown())
             NextButtClick();

@@ -35,6 +35,7 @@ void TfrmUpload::FormCreate()
     auto *lblUpProgress = new QLabel(tr("Upload Progress:"), this);
     lblUpProgress->setObjectName(QStringLiteral("lblUpProgress"));
     m_pbProgress = new QProgressBar(this);
+    m_pbProgress->setAccessibleName(tr("Upload progress"));
     m_pbProgress->setObjectName(QStringLiteral("pbProgress"));
     m_pbProgress->setRange(0, 1);
     m_pbProgress->setValue(0);
@@ -43,6 +44,7 @@ void TfrmUpload::FormCreate()
     lblUpFTPStat->setObjectName(QStringLiteral("lblUpFTPStat"));
     m_lblFTPStatus = new QLabel(this);
     m_lblFTPStatus->setObjectName(QStringLiteral("lblFTPStatus"));
+    lblUpFTPStat->setBuddy(m_lblFTPStatus);
     m_lblFTPStatus->setMinimumWidth(300);
     //: The upload window's button: stops the upload
     m_butCancel = new QPushButton(tr("&Cancel"), this);

@@ -45,6 +45,7 @@ TfrmAbout::TfrmAbout(QWidget *parent)
 
     // Below the window's edge: it takes the keys without being seen.
     m_txtHehe->setObjectName(QStringLiteral("txtHehe"));
+    m_txtHehe->setAccessibleName(tr("About Pavlet Express"));
     m_txtHehe->setGeometry(12, ClientSize.height() + 40, 100, 20);
     connect(m_txtHehe, &QLineEdit::textChanged, this, &TfrmAbout::txtHeheChange);
     setFocusProxy(m_txtHehe);

@@ -1,5 +1,6 @@
 #include "lowerpanel.h"
 
+#include "base/picturebutton.h"
 #include "base/stringtable.h"
 
 #include <QHBoxLayout>
@@ -14,7 +15,7 @@ TLowerPanel::TLowerPanel(PictureSource picture, QWidget *parent)
     setFixedHeight(36);
     auto *lower = new QHBoxLayout(this);
     lower->setContentsMargins(6, 2, 6, 2);
-    m_imgView = new QLabel(this);
+    m_imgView = new TPictureButton(this);
     m_imgView->setObjectName(QStringLiteral("imgView"));
     m_imgView->setPixmap(QPixmap::fromImage(m_picture(QStringLiteral("Max_Dis"))));
     m_imgView->setProperty("whatsThisContext", 76);
@@ -26,7 +27,7 @@ TLowerPanel::TLowerPanel(PictureSource picture, QWidget *parent)
     auto *imgLogo = new QLabel(this);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setPixmap(QPixmap::fromImage(m_picture(QStringLiteral("Logo"))));
-    m_imgExit = new QLabel(this);
+    m_imgExit = new TPictureButton(this);
     m_imgExit->setObjectName(QStringLiteral("imgExit"));
     m_imgExit->setPixmap(QPixmap::fromImage(m_picture(QStringLiteral("Exit_Up"))));
     m_imgExit->setToolTip(LoadText(5060));

@@ -33,6 +33,7 @@
 #include "whatsthis.h"
 #include "windowtexts.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
@@ -43,6 +44,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -161,6 +163,11 @@ void TfrmMain::FormCreate()
 
     ApplyHelpContexts(this);
     ApplyCaptions(this);
+    // The scroll bars of the text boxes and views say which way they scroll.
+    for (QAbstractScrollArea *area : findChildren<QAbstractScrollArea *>()) {
+        area->verticalScrollBar()->setAccessibleName(tr("Scroll up and down"));
+        area->horizontalScrollBar()->setAccessibleName(tr("Scroll left and right"));
+    }
 
     // The stage panels' events.
     connect(m_pnlChoose, &TChoosePanel::EntryOpened, this,

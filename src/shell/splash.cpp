@@ -285,6 +285,9 @@ void TfrmSplash::timWaitTimer()
     qCDebug(lcStartup, "main window shown");
     hide();
     qCDebug(lcStartup, "splash hidden");
+    // The keyboard comes to the main window with the splash gone, also where no window
+    // manager hands the focus on.
+    m_frmMain->activateWindow();
     Q_EMIT MainWindowShown(m_frmMain.get());
 }
 

@@ -3,9 +3,45 @@
 #include "base/animation.h"
 #include "base/soundplayer.h"
 
+#include <algorithm>
+
+#include <QAbstractButton>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+namespace {
+
+/**
+ * A stage's place on the toolbar picture, as a button of its own for the keyboard and for
+ * assistive technology. The picture under it shows the stage; it draws only the focus.
+ * The mouse goes through it to the toolbar.
+ */
+class StageButton : public QAbstractButton
+{
+public:
+    using QAbstractButton::QAbstractButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(2, 2, -2, -2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+};
+
+// Where a click selects each stage: slots of 140 pixels, the last one ending at 480.
+constexpr int kStageSlot = 140;
+constexpr int kLastStageEnd = 481;
+
+} // namespace
 
 TToolbar::TToolbar(PictureSource pictures, bool editorMode, QWidget *parent)
     : QWidget(parent)
@@ -22,6 +58,34 @@ TToolbar::TToolbar(PictureSource pictures, bool editorMode, QWidget *parent)
     m_picRedPill->setAttribute(Qt::WA_TransparentForMouseEvents);
     setCursor(Qt::PointingHandCursor);
     setToolTip(QStringLiteral("Choose, build, view and send your page: click a step to go there."));
+
+    // Each step a button of its own, named as the picture shows it.
+    const QString names[] = {tr("Choose"), tr("Build"), tr("View"), tr("Send")};
+    const QString descriptions[] = {
+        tr("Choose a template or one of your documents to start from (Ctrl+1)."),
+        tr("Build your page from Web Blocks (Ctrl+2)."),
+        tr("View your page as it will look, and choose its style (Ctrl+3)."),
+        tr("Send your page to your web server (Ctrl+4)."),
+    };
+    for (int stage = 0; stage < 4; ++stage) {
+        auto *button = new StageButton(this);
+        button->setObjectName(QStringLiteral("spdStage%1").arg(stage + 1));
+        button->setAccessibleName(names[stage]);
+        button->setAccessibleDescription(descriptions[stage]);
+        button->setFocusPolicy(Qt::StrongFocus);
+        button->setAttribute(Qt::WA_TransparentForMouseEvents);
+        const int left = stage * kStageSlot;
+        button->setGeometry(left, 0, std::min(left + kStageSlot, kLastStageEnd) - left, height());
+        connect(button, &QAbstractButton::clicked, this, [this, stage] { Q_EMIT StageClicked(WorkStage(stage)); });
+    }
+    // The fifth place shows that the page is on the web; it only tells.
+    m_lblSent = new QLabel(this);
+    m_lblSent->setObjectName(QStringLiteral("lblSent"));
+    m_lblSent->setAccessibleName(tr("Sent!"));
+    m_lblSent->setAccessibleDescription(tr("Your page is on the web."));
+    m_lblSent->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_lblSent->setGeometry(kLastStageEnd, 0, width() - kLastStageEnd, height());
+    m_lblSent->hide();
 }
 
 void TToolbar::ShowHighlight(WorkStage stage)
@@ -31,6 +95,10 @@ void TToolbar::ShowHighlight(WorkStage stage)
     m_picRedPill->setPixmap(QPixmap::fromImage(picture));
     m_picRedPill->setGeometry(highlight.Left, 0, highlight.Width, picture.isNull() ? height() : picture.height());
     m_picRedPill->raise();
+    m_lblSent->setVisible(stage == WorkStage::Sent);
+    // The steps' focus frames stay over the highlight.
+    for (QAbstractButton *button : findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly))
+        button->raise();
 }
 
 void TToolbar::SetHighlightVisible(bool visible)

@@ -48,6 +48,7 @@ private:
     PictureSource m_pictures;
     bool m_editorMode;
     QLabel *m_picRedPill;
+    QLabel *m_lblSent = nullptr;
     int m_dogX = -1;
     WorkStage m_dogStage = WorkStage::Choose;
     bool m_dogFacingRight = true;

@@ -69,6 +69,7 @@ TfrmStyleWiz::TfrmStyleWiz(const StyleList &styles, Prompter &prompter, const QS
     {
         m_txtStyleName = new QLineEdit;
         m_txtStyleName->setObjectName(QStringLiteral("txtStyleName"));
+        m_txtStyleName->setAccessibleName(tr("Style name"));
         connect(m_txtStyleName, &QLineEdit::textChanged, this, [this](const QString &text) {
             if (m_fillingFields)
                 return;
@@ -77,6 +78,7 @@ TfrmStyleWiz::TfrmStyleWiz(const StyleList &styles, Prompter &prompter, const QS
         });
         m_txtImgFilename = new QLineEdit;
         m_txtImgFilename->setObjectName(QStringLiteral("txtImgFilename"));
+        m_txtImgFilename->setAccessibleName(tr("Background picture"));
         m_txtImgFilename->setReadOnly(true);
         connect(m_txtImgFilename, &QLineEdit::textChanged, this, [this](const QString &text) {
             if (m_fillingFields)
@@ -86,6 +88,7 @@ TfrmStyleWiz::TfrmStyleWiz(const StyleList &styles, Prompter &prompter, const QS
         });
         auto *spdImgFile = Button("spdImgFile", QStringLiteral("..."));
         spdImgFile->setFixedWidth(28);
+        spdImgFile->setAccessibleName(tr("Choose a background picture"));
         connect(spdImgFile, &QPushButton::clicked, this, &TfrmStyleWiz::spdImgFileClick);
         auto *butClear = Button("butClear", QStringLiteral("Clear Image"));
         connect(butClear, &QPushButton::clicked, this, [this] {
@@ -104,6 +107,12 @@ TfrmStyleWiz::TfrmStyleWiz(const StyleList &styles, Prompter &prompter, const QS
         m_pnlStandard = swatch("pnlStandard", &PageStyle::LinkColour);
         m_pnlActive = swatch("pnlActive", &PageStyle::ActiveLinkColour);
         m_pnlVisited = swatch("pnlVisited", &PageStyle::VisitedLinkColour);
+        // A colour button is named for the colour it chooses.
+        m_pnlBack->setAccessibleName(tr("Background colour"));
+        m_pnlDoc->setAccessibleName(tr("Text colour"));
+        m_pnlStandard->setAccessibleName(tr("Link colour"));
+        m_pnlActive->setAccessibleName(tr("Active link colour"));
+        m_pnlVisited->setAccessibleName(tr("Visited link colour"));
 
         auto *grpBack = new QGroupBox(QStringLiteral("Background Properties"));
         grpBack->setObjectName(QStringLiteral("grpBack"));
@@ -128,6 +137,7 @@ TfrmStyleWiz::TfrmStyleWiz(const StyleList &styles, Prompter &prompter, const QS
 
         m_ctlHTML = new THtmlViewer;
         m_ctlHTML->setObjectName(QStringLiteral("ctlHTML"));
+        m_ctlHTML->setAccessibleName(tr("Sample page in this style"));
         m_ctlHTML->SetScrollBars(THtmlViewer::ScrollBars::None);
         m_ctlHTML->SetAllowTextSelection(false);
         m_ctlHTML->SetDefaultBackground(QColor(0xC0, 0xC0, 0xC0));

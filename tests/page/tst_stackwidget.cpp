@@ -12,6 +12,8 @@
 #include "support/scriptedprompter.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -40,6 +42,8 @@ private Q_SLOTS:
     void dragABlockOntoTheShredder();
     void longPageScrollsAndLoads();
     void keyboardPath();
+    void picturesActFromTheKeyboard_data();
+    void picturesActFromTheKeyboard();
     void pictureChooser_data();
     void pictureChooser();
     void pictureChooserRefusesAnUnreadableFile();
@@ -218,6 +222,66 @@ void TestStackWidget::keyboardPath()
     QCOMPARE(Page().Block(1).Kind(), WebBlockKind::Email);
     QVERIFY(Stack()->Brick(4)->toolTip().contains(u"Alt+5"_s));
     QVERIFY(Stack()->SlotPicture(0)->toolTip().contains(u"Alt+Delete"_s));
+}
+
+void TestStackWidget::picturesActFromTheKeyboard_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("how"); // a key, or the press action of assistive technology
+    QTest::addColumn<QString>("kinds"); // the page's blocks afterwards, by kind number
+    QTest::addColumn<int>("current");
+
+    // The page holds two paragraphs, the first selected.
+    QTest::newRow("Space on the heading brick adds a heading below") << u"brick"_s << u"Space"_s << u"030"_s << 1;
+    QTest::newRow("Enter on the heading brick") << u"brick"_s << u"Return"_s << u"030"_s << 1;
+    QTest::newRow("pressing the heading brick") << u"brick"_s << u"press"_s << u"030"_s << 1;
+    QTest::newRow("Space on the second block selects it") << u"block"_s << u"Space"_s << u"00"_s << 1;
+    QTest::newRow("pressing the second block") << u"block"_s << u"press"_s << u"00"_s << 1;
+    QTest::newRow("Enter on the shredder shreds the selected block") << u"shredder"_s << u"Return"_s << u"0"_s << 0;
+    QTest::newRow("pressing the shredder") << u"shredder"_s << u"press"_s << u"0"_s << 0;
+    QTest::newRow("a letter does nothing") << u"shredder"_s << u"A"_s << u"00"_s << 0;
+}
+
+void TestStackWidget::picturesActFromTheKeyboard()
+{
+    QFETCH(QString, picture);
+    QFETCH(QString, how);
+    QFETCH(QString, kinds);
+    QFETCH(int, current);
+    EnterBuildWith(2);
+    QCOMPARE(Page().CurrentBlock(), 0);
+    m_frmMain->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_frmMain.get()));
+    QWidget *target = picture == u"brick"_s      ? static_cast<QWidget *>(Stack()->Brick(int(WebBlockKind::Heading)))
+                      : picture == u"block"_s    ? static_cast<QWidget *>(Stack()->SlotPicture(1))
+                                                 : m_frmMain->findChild<QWidget *>(u"imgShredderBack"_s);
+    QVERIFY(target);
+    target->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), target);
+
+    // Assistive technology meets a named push button that presses.
+    QAccessibleInterface *seen = QAccessible::queryAccessibleInterface(target);
+    QVERIFY(seen);
+    QCOMPARE(seen->role(), QAccessible::Button);
+    QVERIFY(!seen->text(QAccessible::Name).isEmpty());
+    QVERIFY(seen->state().focusable);
+    QVERIFY(seen->actionInterface());
+    QVERIFY(seen->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    if (how == u"press"_s)
+        seen->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    else
+        QTest::keyClick(target, QKeySequence::fromString(how)[0].key());
+    const auto shown = [this] {
+        QString kinds;
+        for (int i = 0; i < Page().Count(); ++i)
+            kinds += QString::number(int(Page().Block(i).Kind()));
+        return kinds;
+    };
+    // A press from assistive technology acts once its call has returned.
+    QTRY_COMPARE(Page().CurrentBlock(), current);
+    QTRY_COMPARE(shown(), kinds);
+    Page().Modified = false;
 }
 
 void TestStackWidget::pictureChooser_data()

@@ -12,6 +12,7 @@
 #include "base/pavletreg.h"
 #include "base/settings.h"
 #include "base/soundplayer.h"
+#include "shell/stages.h"
 #include "shell/toolbar.h"
 #include "support/commandrun.h"
 #include "support/scriptedprompter.h"
@@ -73,6 +74,9 @@ private Q_SLOTS:
     void opensOnChoose();
     void picturesThatActAreNamed();
     void stagesFromTheKeyboard();
+    void stepsAreButtonsOfTheirOwn();
+    void tabFollowsTheScreen_data();
+    void tabFollowsTheScreen();
     void captionsFromTheStringTable();
     void toolbarHitTest_data();
     void toolbarHitTest();
@@ -204,6 +208,81 @@ void TestMainWindow::stagesFromTheKeyboard()
     m_person->CancelFile();
     QTest::keyClick(m_frmMain.get(), Qt::Key_4, Qt::ControlModifier);
     QCOMPARE(m_frmMain->CurrentStage(), WorkStage::Choose);
+}
+
+void TestMainWindow::stepsAreButtonsOfTheirOwn()
+{
+    m_frmMain->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_frmMain.get()));
+    const QStringList names{u"Choose"_s, u"Build"_s, u"View"_s};
+    for (int stage = 0; stage < names.size(); ++stage) {
+        auto *button = m_frmMain->findChild<QAbstractButton *>(u"spdStage%1"_s.arg(stage + 1));
+        QVERIFY(button);
+        QCOMPARE(button->accessibleName(), names[stage]);
+        // It stands where a click selects its step.
+        QCOMPARE(ToolbarStageAt(button->geometry().center().x()), stage);
+    }
+    // Space on a step goes there, as the click does; the builder's keys work from the step's button.
+    auto *build = m_frmMain->findChild<QAbstractButton *>(u"spdStage2"_s);
+    build->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(build, Qt::Key_Space);
+    QCOMPARE(m_frmMain->CurrentStage(), WorkStage::Build);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_4, Qt::AltModifier);
+    QCOMPARE(m_frmMain->Page().Count(), 1);
+    m_frmMain->Page().Modified = false;
+    auto *view = m_frmMain->findChild<QAbstractButton *>(u"spdStage3"_s);
+    view->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(view, Qt::Key_Space);
+    QCOMPARE(m_frmMain->CurrentStage(), WorkStage::View);
+    auto *lblSent = m_frmMain->findChild<QLabel *>(u"lblSent"_s);
+    QVERIFY(lblSent && !lblSent->isVisible());
+}
+
+void TestMainWindow::tabFollowsTheScreen_data()
+{
+    QTest::addColumn<int>("stage");
+    QTest::newRow("Choose") << int(WorkStage::Choose);
+}
+
+// Tab goes through the window as a person reads it: down a column, then on to the column to
+// its right; never back up within a column, never back left.
+void TestMainWindow::tabFollowsTheScreen()
+{
+    QFETCH(int, stage);
+    WriteSetting(Settings::SaveInfo, "No");
+    QVERIFY(m_frmMain->ShowRedPill(WorkStage::Build));
+    m_frmMain->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_frmMain.get()));
+    // A heading, so that the stack holds a block and its panel shows.
+    QTest::keyClick(m_frmMain->findChild<QWidget *>(u"imgBrHeading"_s), Qt::Key_Space);
+    QCOMPARE(m_frmMain->Page().Count(), 1);
+    QVERIFY(m_frmMain->ShowRedPill(WorkStage(stage)));
+    m_frmMain->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_frmMain.get()));
+    auto *first = m_frmMain->findChild<QWidget *>(u"spdStage1"_s);
+    first->setFocus(Qt::TabFocusReason);
+    QStringList seen;
+    QList<QRect> places;
+    for (int i = 0; i < 80; ++i) {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        if (i > 0 && focus == first)
+            break;
+        seen << (focus->objectName().isEmpty() ? QString::fromLatin1(focus->metaObject()->className())
+                                               : focus->objectName());
+        places << QRect(focus->mapTo(m_frmMain.get(), QPoint(0, 0)), focus->size());
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    for (int i = 1; i < places.size(); ++i) {
+        const QRect &a = places[i - 1];
+        const QRect &b = places[i];
+        const bool up = b.top() < a.top() - 4;
+        const bool rightward = b.left() >= a.left() + 8;
+        const bool leftward = b.right() < a.left();
+        QVERIFY2(!(up && !rightward) && !(leftward && !(b.top() > a.bottom() - 4)),
+                 qPrintable(u"%1 (%4,%5) comes after %2 (%6,%7) in: %3"_s.arg(seen[i], seen[i - 1], seen.join(u", "_s)).arg(b.left()).arg(b.top()).arg(a.left()).arg(a.top())));
+    }
+    m_frmMain->Page().Modified = false;
 }
 
 void TestMainWindow::opensOnChoose()
