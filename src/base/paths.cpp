@@ -1,5 +1,6 @@
 #include "paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -180,35 +181,42 @@ bool MakePrivateFolder(const QString &path, QString *reason)
     const QByteArray parent = QFile::encodeName(QFileInfo(path).absolutePath());
     struct stat info {};
     if (::stat(parent.constData(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-        *reason = QStringLiteral("%1 is no folder").arg(QFile::decodeName(parent));
+        //: Why a folder for temporary files cannot be had; %1 is a folder
+        *reason = QCoreApplication::translate("Paths", "%1 is no folder").arg(QFile::decodeName(parent));
         return false;
     }
     // A group of the person's own (one of their own name, say) is no other account.
     const bool othersMayWrite = (info.st_mode & S_IWOTH) || ((info.st_mode & S_IWGRP) && info.st_gid != ::getegid());
     const bool othersMayReplace = othersMayWrite && !(info.st_mode & S_ISVTX);
     if ((info.st_uid != ::geteuid() && info.st_uid != 0) || othersMayReplace) {
-        *reason = QStringLiteral("%1 can be changed by other accounts").arg(QFile::decodeName(parent));
+        *reason = QCoreApplication::translate("Paths", "%1 can be changed by other accounts")
+                      .arg(QFile::decodeName(parent));
         return false;
     }
     const QByteArray native = QFile::encodeName(path);
     if (::mkdir(native.constData(), S_IRWXU) != 0 && errno != EEXIST) {
-        *reason = QStringLiteral("%1 cannot be made (%2)").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        const QString why = QString::fromLocal8Bit(std::strerror(errno));
+        //: %1 is a folder, %2 the system's reason
+        *reason = QCoreApplication::translate("Paths", "%1 cannot be made (%2)").arg(path, why);
         return false;
     }
     // Opened without following a link, so that what is checked is what is used.
     const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
-        *reason = errno == ELOOP || errno == ENOTDIR
-                      ? QStringLiteral("%1 is a link or no folder").arg(path)
-                      : QStringLiteral("%1 cannot be opened (%2)").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        const int failure = errno;
+        *reason = failure == ELOOP || failure == ENOTDIR
+                      ? QCoreApplication::translate("Paths", "%1 is a link or no folder").arg(path)
+                      //: %1 is a folder, %2 the system's reason
+                      : QCoreApplication::translate("Paths", "%1 cannot be opened (%2)")
+                            .arg(path, QString::fromLocal8Bit(std::strerror(failure)));
         return false;
     }
     bool ok = ::fstat(fd, &info) == 0;
     if (ok && info.st_uid != ::geteuid()) {
-        *reason = QStringLiteral("%1 belongs to another account").arg(path);
+        *reason = QCoreApplication::translate("Paths", "%1 belongs to another account").arg(path);
         ok = false;
     } else if (ok && (info.st_mode & (S_IRWXG | S_IRWXO)) && ::fchmod(fd, S_IRWXU) != 0) {
-        *reason = QStringLiteral("%1 is open to other accounts").arg(path);
+        *reason = QCoreApplication::translate("Paths", "%1 is open to other accounts").arg(path);
         ok = false;
     }
     ::close(fd);
@@ -216,7 +224,7 @@ bool MakePrivateFolder(const QString &path, QString *reason)
 #else
     // Elsewhere the cache folder lies in the person's own profile.
     if (!QDir().mkpath(path)) {
-        *reason = QStringLiteral("%1 cannot be made").arg(path);
+        *reason = QCoreApplication::translate("Paths", "%1 cannot be made").arg(path);
         return false;
     }
     return true;
@@ -251,10 +259,12 @@ QString TempFolder(QString *error)
         if (tryFolder(folder))
             return folder + u'/';
     }
-    if (error) {
-        *error = reasons.isEmpty() ? QStringLiteral("There is no folder of your own for temporary files.")
-                                   : QStringLiteral("No folder of your own for temporary files: %1.")
-                                         .arg(reasons.join(QStringLiteral("; ")));
+    if (error && reasons.isEmpty()) {
+        *error = QCoreApplication::translate("Paths", "There is no folder of your own for temporary files.");
+    } else if (error) {
+        //: %1 is one or more reasons such as "/run/user/1000 belongs to another account"
+        *error = QCoreApplication::translate("Paths", "No folder of your own for temporary files: %1.")
+                     .arg(reasons.join(QStringLiteral("; ")));
     }
     return {};
 }

@@ -2,17 +2,23 @@
 
 #include "stringtable.h"
 
+#include <QCoreApplication>
+
 QString MessageTitle(MessageKind kind)
 {
     switch (kind) {
     case MessageKind::Warning:
-        return QStringLiteral("Warning");
+        //: The title of a message box
+        return QCoreApplication::translate("Prompter", "Warning");
     case MessageKind::Error:
-        return QStringLiteral("Error");
+        //: The title of a message box
+        return QCoreApplication::translate("Prompter", "Error");
     case MessageKind::Information:
-        return QStringLiteral("Information");
+        //: The title of a message box
+        return QCoreApplication::translate("Prompter", "Information");
     case MessageKind::Confirm:
-        return QStringLiteral("Confirm");
+        //: The title of a message box
+        return QCoreApplication::translate("Prompter", "Confirm");
     case MessageKind::Plain:
         break;
     }

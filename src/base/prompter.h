@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -27,7 +28,8 @@ inline constexpr int No = 7;
 /** The last entry of an opening chooser's filter: every file, whatever its name. */
 inline QString AllFilesFilter()
 {
-    return QStringLiteral("All files (*)|*");
+    //: The last entry of a file chooser's list of file types
+    return QCoreApplication::translate("Prompter", "All files (*)") + QStringLiteral("|*");
 }
 
 struct FileRequest

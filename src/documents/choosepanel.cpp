@@ -117,7 +117,7 @@ TChoosePanel::TChoosePanel(QWidget *parent)
     auto *rename1 = m_popFiles->addAction(Text(5076));
     rename1->setObjectName(QStringLiteral("Rename1"));
     m_popFiles->addSeparator();
-    auto *whatsThis1 = m_popFiles->addAction(QStringLiteral("What's This?"));
+    auto *whatsThis1 = m_popFiles->addAction(Text(5073));
     whatsThis1->setObjectName(QStringLiteral("WhatsThis1"));
     m_popFiles->setObjectName(QStringLiteral("popFiles"));
     connect(delete1, &QAction::triggered, this, [this] {

@@ -23,8 +23,19 @@
 
 namespace {
 
-const QString kDocumentFilter = QStringLiteral("Pavlet Express Files (*.pve)|*.pve");
-const QString kTemplateFilter = QStringLiteral("Pavlet Express Template (*.pvt)|*.pvt");
+// The file types of the choosers, in the language of the moment.
+QString DocumentFilter()
+{
+    //: A type of file in the file chooser
+    return QCoreApplication::translate("DocumentCommands", "Pavlet Express Files (*.pve)") + QStringLiteral("|*.pve");
+}
+
+QString TemplateFilter()
+{
+    //: A type of file in the file chooser
+    return QCoreApplication::translate("DocumentCommands", "Pavlet Express Template (*.pvt)")
+           + QStringLiteral("|*.pvt");
+}
 
 QString ExtensionOf(const QString &name)
 {
@@ -111,16 +122,17 @@ void DocumentCommands::DoTemplate(const QString &path, bool isDocument)
                 m_view.PageReplaced();
                 HistoryStartsAfresh();
                 m_prompter.Message(MessageKind::Error,
-                                   QStringLiteral("\"%1\" cannot be opened. %2").arg(FileNameOf(path), result.Message),
+                                   //: %1 is the file's name, %2 what is wrong with it
+                                   tr("\"%1\" cannot be opened. %2").arg(FileNameOf(path), result.Message),
                                    MessageButtons::Ok);
                 return;
             }
             if (result.Error != LoadError::None)
                 m_prompter.Message(MessageKind::Warning,
-                                   QStringLiteral("\"%1\" is damaged. %2 The %3 blocks before the damage have been "
-                                                  "opened.")
-                                       .arg(FileNameOf(path), result.Message)
-                                       .arg(result.BlocksRead),
+                                   //: %1 is the file's name, %2 what is wrong with it, %3 a number of blocks
+                                   tr("\"%1\" is damaged. %2 The %3 blocks before the damage have been "
+                                      "opened.")
+                                       .arg(FileNameOf(path), result.Message, QString::number(result.BlocksRead)),
                                    MessageButtons::Ok);
         }
         SetCurrentFile(path);
@@ -144,7 +156,8 @@ void DocumentCommands::LoadTemplate(const QString &path)
     const DocumentReadResult result = ReadDocumentFile(path, m_page, m_styles);
     if (!result.IsDocument)
         m_prompter.Message(MessageKind::Error,
-                           QStringLiteral("The template \"%1\" cannot be opened. %2").arg(FileNameOf(path), result.Message),
+                           //: %1 is the template's file name, %2 what is wrong with it
+                           tr("The template \"%1\" cannot be opened. %2").arg(FileNameOf(path), result.Message),
                            MessageButtons::Ok);
 }
 
@@ -164,7 +177,7 @@ void DocumentCommands::New()
 void DocumentCommands::Open()
 {
     FileRequest request;
-    request.Filter = kDocumentFilter + u'|' + kTemplateFilter + u'|' + AllFilesFilter();
+    request.Filter = DocumentFilter() + u'|' + TemplateFilter() + u'|' + AllFilesFilter();
     request.Folder = DataFolder::SaveFolder();
     request.DefaultExtension = QStringLiteral("pve");
     request.MustExist = true;
@@ -211,7 +224,7 @@ bool DocumentCommands::Save()
     ShowSaveAdvice();
     const QString folder = QFileInfo(m_currentFile).absolutePath();
     const bool folderThere = !m_currentFile.isEmpty() && QFileInfo(folder).isDir();
-    const FileChoice choice = ChooseSaveFile(kDocumentFilter, folderThere ? folder : DataFolder::SaveFolder(),
+    const FileChoice choice = ChooseSaveFile(DocumentFilter(), folderThere ? folder : DataFolder::SaveFolder(),
                                              QString(), QStringLiteral("pve"));
     return choice.Confirmed && SaveBuilder(choice.Path);
 }
@@ -221,7 +234,7 @@ bool DocumentCommands::FileSaveAs()
     ShowSaveAdvice();
     const QString folder = QFileInfo(m_currentFile).absolutePath();
     const bool folderThere = !m_currentFile.isEmpty() && QFileInfo(folder).isDir();
-    const FileChoice choice = ChooseSaveFile(kDocumentFilter, folderThere ? folder : DataFolder::SaveFolder(),
+    const FileChoice choice = ChooseSaveFile(DocumentFilter(), folderThere ? folder : DataFolder::SaveFolder(),
                                              m_currentFile, QStringLiteral("pve"));
     if (!choice.Confirmed || !SaveBuilder(choice.Path))
         return false;
@@ -234,7 +247,7 @@ bool DocumentCommands::FileSaveAs()
 
 bool DocumentCommands::MakeTemplate()
 {
-    const FileChoice choice = ChooseSaveFile(kTemplateFilter, DataFolder::TemplateFolder(), QString(),
+    const FileChoice choice = ChooseSaveFile(TemplateFilter(), DataFolder::TemplateFolder(), QString(),
                                              QStringLiteral("pvt"));
     const bool saved = choice.Confirmed && SaveBuilder(choice.Path);
     m_view.FilesChanged();
@@ -298,7 +311,7 @@ bool DocumentCommands::SettleChanges()
 
 bool DocumentCommands::SaveChanges()
 {
-    const FileChoice choice = ChooseSaveFile(kDocumentFilter, DataFolder::SaveFolder(), m_currentFile,
+    const FileChoice choice = ChooseSaveFile(DocumentFilter(), DataFolder::SaveFolder(), m_currentFile,
                                              QStringLiteral("pve"));
     return choice.Confirmed && SaveBuilder(choice.Path);
 }
@@ -353,9 +366,12 @@ QStringList DocumentCommands::UploadListEntries() const
     for (const ReferencedFile &file : m_referenced) {
         const QString name = DecodeText(file.PageName);
         // A file outside the page's folder is never sent; the list says so.
-        entries.append(UploadSourceOf(DataFolder::HtmlFolder(), file.PageName).isEmpty()
-                           ? name + QStringLiteral(" (skipped: outside the page's folder)")
-                           : name);
+        if (UploadSourceOf(DataFolder::HtmlFolder(), file.PageName).isEmpty()) {
+            //: An entry of the list of files to upload; %1 is the file's name
+            entries.append(tr("%1 (skipped: outside the page's folder)").arg(name));
+        } else {
+            entries.append(name);
+        }
     }
     if (!m_currentFile.isEmpty())
         entries.append(FileNameOf(PageFile()));
@@ -364,8 +380,8 @@ QStringList DocumentCommands::UploadListEntries() const
 
 bool DocumentCommands::Delete(const PageFileEntry &entry)
 {
-    const QString question = LoadText(Str::DeleteQuestion) + QStringLiteral(" \"")
-                             + entry.Caption + QStringLiteral("\"?");
+    //: %1 is the question "Are you sure you want to delete the Pavlet Express file", %2 the file's name
+    const QString question = tr("%1 \"%2\"?").arg(LoadText(Str::DeleteQuestion), entry.Caption);
     if (m_prompter.Message(MessageKind::Warning, question, MessageButtons::YesNo) != Answer::Yes)
         return false;
     QFile::remove(entry.Path);
@@ -398,16 +414,21 @@ bool DocumentCommands::Rename(const PageFileEntry &entry)
     const bool taken = QFileInfo::exists(target);
     if (taken || !file.rename(target)) {
         // The reason that applies, in words, with the system's own where it has one.
-        QString why;
-        if (taken)
-            why = QStringLiteral("a file of that name is already there.");
-        else if (!QFileInfo(folder).isWritable())
-            why = QStringLiteral("the folder it is in cannot be written.");
-        else
-            why = QStringLiteral("that name cannot be used for a file (%1).").arg(file.errorString());
-        m_prompter.Message(MessageKind::Warning,
-                           QStringLiteral("\"%1\" cannot be renamed to \"%2\": ").arg(oldCaption, caption) + why,
-                           MessageButtons::Ok);
+        QString message;
+        if (taken) {
+            //: %1 is the page's name, %2 the new name
+            message = tr("\"%1\" cannot be renamed to \"%2\": a file of that name is already there.")
+                          .arg(oldCaption, caption);
+        } else if (!QFileInfo(folder).isWritable()) {
+            //: %1 is the page's name, %2 the new name
+            message = tr("\"%1\" cannot be renamed to \"%2\": the folder it is in cannot be written.")
+                          .arg(oldCaption, caption);
+        } else {
+            //: %1 is the page's name, %2 the new name, %3 the system's reason
+            message = tr("\"%1\" cannot be renamed to \"%2\": that name cannot be used for a file (%3).")
+                          .arg(oldCaption, caption, file.errorString());
+        }
+        m_prompter.Message(MessageKind::Warning, message, MessageButtons::Ok);
         m_view.FilesChanged();
         return false;
     }

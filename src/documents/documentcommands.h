@@ -6,6 +6,7 @@
 #include "styles/pagestyle.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -72,6 +73,8 @@ public:
  */
 class DocumentCommands
 {
+    Q_DECLARE_TR_FUNCTIONS(DocumentCommands)
+
 public:
     DocumentCommands(WebPage &page, const StyleList &styles, Prompter &prompter, DocumentView &view);
 

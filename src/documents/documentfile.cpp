@@ -6,6 +6,7 @@
 #include "styles/stylelist.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -129,16 +130,19 @@ DocumentReadResult ReadHeader(ByteReader &r)
     QByteArray signature;
     QByteArray version;
     if (!r.Fixed(kSignatureLength, signature) || signature != DocumentSignature) {
-        result.Message = QStringLiteral("This is not a Pavlet Express document.");
+        result.Message = QCoreApplication::translate("DocumentReader", "This is not a Pavlet Express document.");
         return result;
     }
     if (!r.Fixed(kVersionLength, version) || !SplitVersion(version, result.Major, result.Minor)) {
-        result.Message = QStringLiteral("This Pavlet Express document has no readable version number.");
+        result.Message = QCoreApplication::translate("DocumentReader",
+                                                     "This Pavlet Express document has no readable version number.");
         return result;
     }
     if (result.Major != 1) {
-        result.Message = QStringLiteral("This Pavlet Express document was made by version %1, "
-                                        "which this program cannot read.")
+        //: %1 is a version number such as "2.00"
+        result.Message = QCoreApplication::translate("DocumentReader",
+                                                     "This Pavlet Express document was made by version %1, "
+                                                     "which this program cannot read.")
                              .arg(QString::fromLatin1(version));
         return result;
     }
@@ -186,16 +190,16 @@ const DocumentReadResult &DocumentReader::ReadHead(WebPage &page, const StyleLis
     if (!m_result.IsDocument)
         return m_result;
 
-    auto truncated = [this](const QString &where) -> const DocumentReadResult & {
+    auto truncated = [this](const QString &message) -> const DocumentReadResult & {
         m_result.Error = LoadError::Truncated;
-        m_result.Message = QStringLiteral("The document ends too early, in %1.").arg(where);
+        m_result.Message = message;
         return m_result;
     };
 
     if (m_result.Minor > 0) {
         m_result.HasStyle = true;
         if (!ReadText(r, m_result.StyleName))
-            return truncated(QStringLiteral("the style name"));
+            return truncated(tr("The document ends too early, in the style name."));
         const int entry = FindStyleEntry(styles, m_result.StyleName);
         if (entry >= 0)
             page.StyleIndex = entry;
@@ -203,10 +207,10 @@ const DocumentReadResult &DocumentReader::ReadHead(WebPage &page, const StyleLis
     if (m_result.Minor > 2) {
         m_result.HasTitle = true;
         if (!ReadText(r, page.Title))
-            return truncated(QStringLiteral("the page title"));
+            return truncated(tr("The document ends too early, in the page title."));
     }
     if (!r.Int32(m_count))
-        return truncated(QStringLiteral("the number of blocks"));
+        return truncated(tr("The document ends too early, in the number of blocks."));
     return m_result;
 }
 
@@ -220,10 +224,12 @@ bool DocumentReader::Next(WebBlock &block)
     if (read && !IsBlockKind(kind)) {
         m_result.Error = kind == kEndKind ? LoadError::EndMarker : LoadError::UnknownKind;
         m_result.Message = kind == kEndKind
-                               ? QStringLiteral("The document holds fewer blocks than it says (%1 of %2).")
+                               //: %1 is the number of blocks found, %2 the number the document gives
+                               ? tr("The document holds fewer blocks than it says (%1 of %2).")
                                      .arg(i)
                                      .arg(m_count)
-                               : QStringLiteral("Block %1 of the document is of an unknown kind (%2).")
+                               //: %1 is the block's place in the document, %2 the number of its kind
+                               : tr("Block %1 of the document is of an unknown kind (%2).")
                                      .arg(i + 1)
                                      .arg(kind);
         return false;
@@ -235,7 +241,8 @@ bool DocumentReader::Next(WebBlock &block)
     }
     if (!read) {
         m_result.Error = LoadError::Truncated;
-        m_result.Message = QStringLiteral("The document ends too early, in %1.").arg(QStringLiteral("block %1").arg(i + 1));
+        //: %1 is the block's place in the document
+        m_result.Message = tr("The document ends too early, in block %1.").arg(i + 1);
         return false;
     }
     ++m_result.BlocksRead;
@@ -261,7 +268,9 @@ bool ReadDocumentBytes(const QString &path, QByteArray &bytes, DocumentReadResul
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         result = {};
-        result.Message = QStringLiteral("Cannot open \"%1\": %2").arg(QFileInfo(path).fileName(), file.errorString());
+        //: %1 is a file name, %2 the system's reason
+        result.Message = QCoreApplication::translate("DocumentReader", "Cannot open \"%1\": %2")
+                             .arg(QFileInfo(path).fileName(), file.errorString());
         return false;
     }
     bytes = file.readAll();
@@ -286,8 +295,11 @@ bool WriteDocumentFile(const QString &path, const WebPage &page, const QByteArra
                        const QImage &thumbnail, QString *error)
 {
     auto fail = [&](const QString &file, const QString &why) {
-        if (error)
-            *error = QStringLiteral("Cannot save \"%1\": %2").arg(QFileInfo(file).fileName(), why);
+        if (error) {
+            //: %1 is a file name, %2 the system's reason
+            *error = QCoreApplication::translate("DocumentReader", "Cannot save \"%1\": %2")
+                         .arg(QFileInfo(file).fileName(), why);
+        }
         return false;
     };
 

@@ -4,6 +4,7 @@
 #include "styles/pagestyle.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QImage>
 #include <QString>
 
@@ -46,6 +47,8 @@ struct DocumentReadResult
  */
 class DocumentReader
 {
+    Q_DECLARE_TR_FUNCTIONS(DocumentReader)
+
 public:
     /** How the blocks' texts are read: copied, or left in the data (see Next()). */
     enum class Texts { Copied, Borrowed };

@@ -104,14 +104,16 @@ bool TExecFile::Execute()
         if (Start(path, arguments + parameters))
             return true;
     } else {
-        m_lastError = QStringLiteral("\"%1\" is not a program.").arg(CommandLine);
+        //: Why a file could not be opened; %1 is the command line
+        m_lastError = tr("\"%1\" is not a program.").arg(CommandLine);
     }
 
     // The program the desktop opens such files with, given the whole command line as one argument.
     if (Associate) {
         const std::optional<LaunchCommand> associated = AssociatedCommand(CommandLine);
         if (!associated) {
-            m_lastError = QStringLiteral("No program is associated with \"%1\".").arg(CommandLine);
+            //: Why a file could not be opened; %1 is the file
+            m_lastError = tr("No program is associated with \"%1\".").arg(CommandLine);
         } else {
             m_associatedProgram = associated->Program;
             if (Start(associated->Program, associated->Arguments + parameters, associated->Opener))
@@ -124,10 +126,14 @@ bool TExecFile::Execute()
 
 QString TExecFile::OpenerFailure(const QString &program, int exitCode, bool crashed)
 {
-    if (crashed)
-        return QStringLiteral("%1 ended abnormally.").arg(program);
-    if (exitCode != 0)
-        return QStringLiteral("%1 could not open the file (exit status %2).").arg(program).arg(exitCode);
+    if (crashed) {
+        //: %1 is a program, such as a web browser
+        return tr("%1 ended abnormally.").arg(program);
+    }
+    if (exitCode != 0) {
+        //: %1 is a program, such as a web browser; %2 the number it ended with
+        return tr("%1 could not open the file (exit status %2).").arg(program, QString::number(exitCode));
+    }
     return {};
 }
 

@@ -10,27 +10,30 @@ TfrmHTMLWarn::TfrmHTMLWarn(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmHTMLWarn"));
-    setWindowTitle(QStringLiteral("HTML Change Alert"));
+    setWindowTitle(tr("HTML Change Alert"));
     setModal(true);
 
-    auto *lbl1 = new QLabel(QStringLiteral(
+    //: 'Build Your Page' is the name of the program's second step
+    auto *lbl1 = new QLabel(tr(
         "If you make changes to your HTML directly, they will appear in your Web Page. However, if you move "
         "back to 'Build Your Page', these changes will be lost."));
     lbl1->setObjectName(QStringLiteral("lbl1"));
     lbl1->setWordWrap(true);
-    auto *lbl2 = new QLabel(QStringLiteral(
+    auto *lbl2 = new QLabel(tr(
         "Any changes you make here will not appear next time you load your Pavlet Express file. Do you still "
         "want to make changes to your HTML?"));
     lbl2->setObjectName(QStringLiteral("lbl2"));
     lbl2->setWordWrap(true);
-    m_chkHTML = new QCheckBox(QStringLiteral("Don't show this screen again."));
+    m_chkHTML = new QCheckBox(tr("Don't show this screen again."));
     m_chkHTML->setObjectName(QStringLiteral("chkHTML"));
 
-    auto *butYes = new QPushButton(QStringLiteral("&Yes"));
+    //: A button: yes, make changes to the HTML
+    auto *butYes = new QPushButton(tr("&Yes"));
     butYes->setObjectName(QStringLiteral("butYes"));
     butYes->setDefault(true);
     connect(butYes, &QPushButton::clicked, this, [this] { Answered(Answer::Yes); });
-    auto *butNo = new QPushButton(QStringLiteral("&No"));
+    //: A button: no, leave the HTML as it is
+    auto *butNo = new QPushButton(tr("&No"));
     butNo->setObjectName(QStringLiteral("butNo"));
     connect(butNo, &QPushButton::clicked, this, [this] { Answered(Answer::No); });
 

@@ -54,7 +54,8 @@ TViewPanel::TViewPanel(QWidget *parent)
     , m_memHTML(new QPlainTextEdit)
     , m_txtTitle(new QLineEdit(this))
     , m_lstStyles(new QListWidget(this))
-    , m_chkPhones(new QCheckBox(QStringLiteral("Make my page fit phones"), this))
+    //: A check box of the View step, beside the style list (short: the window has a fixed size)
+    , m_chkPhones(new QCheckBox(tr("Make my page fit phones"), this))
 {
     setObjectName(QStringLiteral("pnlView"));
     auto *lblPreDesc = new QLabel(Text(5054), this);
@@ -116,8 +117,8 @@ TViewPanel::TViewPanel(QWidget *parent)
             lstStylesClick();
     });
     m_chkPhones->setObjectName(QStringLiteral("chkPhones"));
-    m_chkPhones->setToolTip(QStringLiteral("Makes a page for today's browsers that fits any screen, from a phone's to "
-                                           "a desktop's, instead of the classic page."));
+    m_chkPhones->setToolTip(tr("Makes a page for today's browsers that fits any screen, from a phone's to "
+                               "a desktop's, instead of the classic page."));
     m_chkPhones->setProperty("whatsThisContext", 107);
     connect(m_chkPhones, &QCheckBox::clicked, this, &TViewPanel::PhonesToggled);
     auto *btnEditStyle = new QPushButton(Text(5057), this);

@@ -3,6 +3,7 @@
 #include "execfile.h"
 #include "base/paths.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -37,7 +38,8 @@ QString WriteRedirectPage(const QByteArray &address, const QString &folder, QStr
 {
     if (folder.isEmpty()) {
         if (error)
-            *error = QStringLiteral("There is no folder for the page that opens the address.");
+            *error =
+                QCoreApplication::translate("WebAddress", "There is no folder for the page that opens the address.");
         return {};
     }
     RemoveOldRedirectPages(folder);

@@ -532,7 +532,8 @@ void TBlockPanels::BuildParagraphPanel()
 {
     constexpr auto kind = WebBlockKind::Paragraph;
     QWidget *panel = NewPanel(kind, u"pnlPara"_s, 12);
-    AddTitleRow(kind, NewTitle(panel, u"imgParagraphT"_s, u"Paragraph"_s, 12), u"spdPara"_s);
+    //: The title of the panel of a kind of block
+    AddTitleRow(kind, NewTitle(panel, u"imgParagraphT"_s, tr("Paragraph"), 12), u"spdPara"_s);
     QVBoxLayout *column = ColumnOf(panel);
     column->addWidget(NewLabel(panel, u"lblPara"_s, ParaTitle, 12, true));
     column->addWidget(NewLabel(panel, u"lblParaDesc"_s, ParaDesc, 12, true));
@@ -554,7 +555,8 @@ void TBlockPanels::BuildLinkPanel()
 {
     constexpr auto kind = WebBlockKind::Link;
     QWidget *panel = NewPanel(kind, u"pnlLink"_s, 13);
-    AddTitleRow(kind, NewTitle(panel, u"imgLinkT"_s, u"Link"_s, 13), u"spdLink"_s);
+    //: The title of the panel of a kind of block
+    AddTitleRow(kind, NewTitle(panel, u"imgLinkT"_s, tr("Link"), 13), u"spdLink"_s);
     QVBoxLayout *column = ColumnOf(panel);
     column->addWidget(NewLabel(panel, u"lblLInkDesc"_s, LinkDesc, 13, true));
     AddExample(column, NewLabel(panel, u"lblLinkEG1"_s, LinkEg1, 13),
@@ -583,7 +585,8 @@ void TBlockPanels::BuildImagePanel()
 {
     constexpr auto kind = WebBlockKind::Image;
     QWidget *panel = NewPanel(kind, u"pnlImage"_s, 14);
-    AddTitleRow(kind, NewTitle(panel, u"imgImageT"_s, u"Image"_s, 14), u"spdImage"_s);
+    //: The title of the panel of a kind of block
+    AddTitleRow(kind, NewTitle(panel, u"imgImageT"_s, tr("Image"), 14), u"spdImage"_s);
     QVBoxLayout *column = ColumnOf(panel);
     column->addWidget(NewLabel(panel, u"lblImg"_s, ImgTitle, 14, true));
 
@@ -643,7 +646,8 @@ void TBlockPanels::BuildHeadingPanel()
 {
     constexpr auto kind = WebBlockKind::Heading;
     QWidget *panel = NewPanel(kind, u"pnlHeading"_s, 15);
-    AddTitleRow(kind, NewTitle(panel, u"imgHeadingT"_s, u"Heading"_s, 15), u"spdHead"_s);
+    //: The title of the panel of a kind of block
+    AddTitleRow(kind, NewTitle(panel, u"imgHeadingT"_s, tr("Heading"), 15), u"spdHead"_s);
     QVBoxLayout *column = ColumnOf(panel);
     column->addWidget(NewLabel(panel, u"lblHeadDesc"_s, HeadDesc, 15, true));
 
@@ -665,7 +669,8 @@ void TBlockPanels::BuildEmailPanel()
 {
     constexpr auto kind = WebBlockKind::Email;
     QWidget *panel = NewPanel(kind, u"pnlEmail"_s, 16);
-    AddTitleRow(kind, NewTitle(panel, u"imgEmailT"_s, u"E-mail"_s, 16), u"spdEmail"_s);
+    //: The title of the panel of a kind of block
+    AddTitleRow(kind, NewTitle(panel, u"imgEmailT"_s, tr("E-mail"), 16), u"spdEmail"_s);
     QVBoxLayout *column = ColumnOf(panel);
     column->addWidget(NewLabel(panel, u"lblEmailDesc"_s, EmailDesc, 16, true));
     AddExample(column, NewLabel(panel, u"lblEmailEG1"_s, EmailEg1, 16),
@@ -694,7 +699,8 @@ void TBlockPanels::BuildLinePanel()
 {
     constexpr auto kind = WebBlockKind::Line;
     QWidget *panel = NewPanel(kind, u"pnlLine"_s, 17);
-    AddTitleRow(kind, NewTitle(panel, u"imgLineT"_s, u"Line"_s, 17), QString());
+    //: The title of the panel of a kind of block
+    AddTitleRow(kind, NewTitle(panel, u"imgLineT"_s, tr("Line"), 17), QString());
     QVBoxLayout *column = ColumnOf(panel);
     column->addWidget(NewLabel(panel, u"lblLine"_s, LineTitle, 17, true));
     column->addWidget(NewLabel(panel, u"lblLineDesc1"_s, LineDesc, 17, true));

@@ -2,6 +2,7 @@
 
 #include "page/webpage.h"
 
+#include <QCoreApplication>
 #include <QUndoCommand>
 
 #include <algorithm>
@@ -9,11 +10,25 @@
 
 namespace {
 
-const char *const kKindNames[WebBlockKindCount] = {"Paragraph", "Link", "Image", "Heading", "E-mail", "Line"};
+// The kinds of block as the Edit menu names them in its steps ("Move Heading").
+const char *const kKindNames[WebBlockKindCount] = {
+    //: A kind of block, named in the Edit menu's steps ("Move Paragraph")
+    QT_TRANSLATE_NOOP("PageHistory", "Paragraph"),
+    //: A kind of block: a link to another web page, named in the Edit menu's steps ("Move Link")
+    QT_TRANSLATE_NOOP("PageHistory", "Link"),
+    //: A kind of block: a picture, named in the Edit menu's steps ("Move Image")
+    QT_TRANSLATE_NOOP("PageHistory", "Image"),
+    //: A kind of block, named in the Edit menu's steps ("Move Heading")
+    QT_TRANSLATE_NOOP("PageHistory", "Heading"),
+    //: A kind of block: a link that writes an e-mail, named in the Edit menu's steps ("Move E-mail")
+    QT_TRANSLATE_NOOP("PageHistory", "E-mail"),
+    //: A kind of block: a horizontal line, named in the Edit menu's steps ("Move Line")
+    QT_TRANSLATE_NOOP("PageHistory", "Line"),
+};
 
 QString KindName(WebBlockKind kind)
 {
-    return kind == WebBlockKind::None ? QString() : QLatin1String(kKindNames[int(kind)]);
+    return kind == WebBlockKind::None ? QString() : QCoreApplication::translate("PageHistory", kKindNames[int(kind)]);
 }
 
 bool SameRecords(const std::vector<WebBlock> &a, const std::vector<WebBlock> &b)
@@ -38,29 +53,41 @@ bool PageState::SameAs(const PageState &other, int round) const
 QString StepText(StepKind step, WebBlockKind kind)
 {
     const QString name = KindName(kind);
+    // The names of the steps follow "Undo" and "Redo" in the Edit menu.
     switch (step) {
     case StepKind::Add:
-        return QStringLiteral("Add %1").arg(name);
+        //: A step of the Edit menu's Undo and Redo; %1 is a kind of block, such as "Heading"
+        return QCoreApplication::translate("PageHistory", "Add %1").arg(name);
     case StepKind::Move:
-        return QStringLiteral("Move %1").arg(name);
+        //: A step of the Edit menu's Undo and Redo; %1 is a kind of block, such as "Heading"
+        return QCoreApplication::translate("PageHistory", "Move %1").arg(name);
     case StepKind::Shred:
-        return QStringLiteral("Shred %1").arg(name);
+        //: A step of the Edit menu's Undo and Redo: a block thrown into the shredder; %1 is a kind of block
+        return QCoreApplication::translate("PageHistory", "Shred %1").arg(name);
     case StepKind::Edit:
-        return QStringLiteral("Edit %1").arg(name);
+        //: A step of the Edit menu's Undo and Redo; %1 is a kind of block, such as "Heading"
+        return QCoreApplication::translate("PageHistory", "Edit %1").arg(name);
     case StepKind::Align:
-        return QStringLiteral("Align %1").arg(name);
+        //: A step of the Edit menu's Undo and Redo; %1 is a kind of block, such as "Heading"
+        return QCoreApplication::translate("PageHistory", "Align %1").arg(name);
     case StepKind::Return:
-        return QStringLiteral("New Line After %1").arg(name);
+        //: A step of the Edit menu's Undo and Redo: the "start new line" button; %1 is a kind of block
+        return QCoreApplication::translate("PageHistory", "New Line After %1").arg(name);
     case StepKind::Picture:
-        return QStringLiteral("Choose Picture");
+        //: A step of the Edit menu's Undo and Redo
+        return QCoreApplication::translate("PageHistory", "Choose Picture");
     case StepKind::Title:
-        return QStringLiteral("Change Page Title");
+        //: A step of the Edit menu's Undo and Redo
+        return QCoreApplication::translate("PageHistory", "Change Page Title");
     case StepKind::Style:
-        return QStringLiteral("Choose Style");
+        //: A step of the Edit menu's Undo and Redo
+        return QCoreApplication::translate("PageHistory", "Choose Style");
     case StepKind::Logo:
-        return QStringLiteral("Logo Box");
+        //: A step of the Edit menu's Undo and Redo: the box that puts the program's logo on the page
+        return QCoreApplication::translate("PageHistory", "Logo Box");
     case StepKind::Html:
-        return QStringLiteral("Edit HTML");
+        //: A step of the Edit menu's Undo and Redo: hand edits in the HTML view
+        return QCoreApplication::translate("PageHistory", "Edit HTML");
     }
     return {};
 }

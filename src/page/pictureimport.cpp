@@ -4,6 +4,7 @@
 #include "base/paths.h"
 #include "base/prompter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -60,8 +61,11 @@ bool CopyWhole(const QString &source, const QString &target, QString *error)
 
 QString PictureChooserFilter()
 {
-    return u"All Graphic Files|*.jpg;*.bmp;*.gif;*.pcx;*.png;*.pcd;*.tif;*.tga;*.eps|jpeg|*.jpg|bmp|*.bmp|"
-           u"gif|*.gif|pcx|*.pcx|png|*.png|pcd|*.pcd|tif|*.tif|tga|*.tga|eps|*.eps|"_s
+    // The formats go by their own names, in every language.
+    //: The first entry of the picture chooser's list of file types
+    return QCoreApplication::translate("PictureImport", "All Graphic Files")
+           + u"|*.jpg;*.bmp;*.gif;*.pcx;*.png;*.pcd;*.tif;*.tga;*.eps|jpeg|*.jpg|bmp|*.bmp|"
+             u"gif|*.gif|pcx|*.pcx|png|*.png|pcd|*.pcd|tif|*.tif|tga|*.tga|eps|*.eps|"_s
            + AllFilesFilter();
 }
 
@@ -78,9 +82,19 @@ ImportedPicture ImportPicture(const QString &chosen, const QString &htmlFolder, 
     // Read before anything is copied, so that a picture we cannot use changes nothing.
     const PictureResult picture = ReadPicture(chosen);
     if (!picture.ok()) {
-        Tell(prompter, u"The picture \"%1\" cannot be used: %2 The image block is unchanged."_s.arg(
-                           QDir::toNativeSeparators(chosen),
-                           picture.Error.isEmpty() ? u"it could not be read."_s : picture.Error));
+        const QString shown = QDir::toNativeSeparators(chosen);
+        if (picture.Error.isEmpty()) {
+            //: %1 is the picture's file
+            Tell(prompter, QCoreApplication::translate(
+                               "PictureImport",
+                               "The picture \"%1\" cannot be used: it could not be read. The image block is unchanged.")
+                               .arg(shown));
+        } else {
+            //: %1 is the picture's file, %2 the reason (a sentence)
+            Tell(prompter, QCoreApplication::translate(
+                               "PictureImport", "The picture \"%1\" cannot be used: %2 The image block is unchanged.")
+                               .arg(shown, picture.Error));
+        }
         return result;
     }
 
@@ -89,8 +103,11 @@ ImportedPicture ImportPicture(const QString &chosen, const QString &htmlFolder, 
     if (QFileInfo(chosen).absoluteFilePath() != QFileInfo(used).absoluteFilePath()) {
         QString error;
         if (!CopyWhole(chosen, used, &error)) {
-            Tell(prompter, u"The picture could not be copied to \"%1\": %2 The image block is unchanged."_s.arg(
-                               QDir::toNativeSeparators(used), error));
+            //: %1 is where the copy was to go, %2 the system's reason
+            Tell(prompter, QCoreApplication::translate("PictureImport",
+                                                       "The picture could not be copied to \"%1\": %2 "
+                                                       "The image block is unchanged.")
+                               .arg(QDir::toNativeSeparators(used), error));
             return result;
         }
     }
@@ -104,8 +121,11 @@ ImportedPicture ImportPicture(const QString &chosen, const QString &htmlFolder, 
             used = jpeg;
         } else {
             // The page can still show the copy as it came.
-            Tell(prompter, u"The picture could not be made into a JPEG (%1); the copy \"%2\" is used as it is."_s.arg(
-                               error, QDir::toNativeSeparators(used)));
+            //: %1 is the reason, %2 the copied picture's file
+            Tell(prompter, QCoreApplication::translate("PictureImport",
+                                                       "The picture could not be made into a JPEG (%1); "
+                                                       "the copy \"%2\" is used as it is.")
+                               .arg(error, QDir::toNativeSeparators(used)));
         }
     }
 

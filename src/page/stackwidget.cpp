@@ -28,8 +28,21 @@ namespace {
 using SC = StackController;
 
 const std::array<const char *, WebBlockKindCount> kBrickPictures = {"Para", "Link", "Image", "Heading", "Email", "Line"};
-const std::array<const char *, WebBlockKindCount> kKindNames = {"Paragraph", "Link", "Image", "Heading", "E-mail",
-                                                               "Line"};
+// The kinds as the palette and assistive technology name them, translated where they are used.
+const std::array<const char *, WebBlockKindCount> kKindNames = {
+    //: A kind of block, in "Paragraph Web Block" and the names of the stack's blocks
+    QT_TRANSLATE_NOOP("TStackWidget", "Paragraph"),
+    //: A kind of block: a link to another web page
+    QT_TRANSLATE_NOOP("TStackWidget", "Link"),
+    //: A kind of block: a picture
+    QT_TRANSLATE_NOOP("TStackWidget", "Image"),
+    //: A kind of block, in "Heading Web Block" and the names of the stack's blocks
+    QT_TRANSLATE_NOOP("TStackWidget", "Heading"),
+    //: A kind of block: a link that writes an e-mail
+    QT_TRANSLATE_NOOP("TStackWidget", "E-mail"),
+    //: A kind of block: a horizontal line
+    QT_TRANSLATE_NOOP("TStackWidget", "Line"),
+};
 constexpr int kFirstPanelHelp = 12; // the panels' help contexts, 12..17 in kind order
 
 constexpr int kSlideMs = 10;
@@ -52,9 +65,19 @@ bool LeftAloneHeld(const QMouseEvent *mouse)
            && !(mouse->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
 }
 
-const QString kSlotTip = u"Click to fill in this Web Block; drag it up or down to move it, or onto the "
-                         u"shredder to delete it.\nKeys: Alt+Up / Alt+Down select, Alt+Shift+Up / "
-                         u"Alt+Shift+Down move, Alt+Delete shreds."_s;
+QString KindName(int kind)
+{
+    return QCoreApplication::translate("TStackWidget", kKindNames[size_t(kind)]);
+}
+
+// The tip of a block in the stack.
+QString SlotTip()
+{
+    return QCoreApplication::translate("TStackWidget",
+                                       "Click to fill in this Web Block; drag it up or down to move it, or onto the "
+                                       "shredder to delete it.\nKeys: Alt+Up / Alt+Down select, Alt+Shift+Up / "
+                                       "Alt+Shift+Down move, Alt+Delete shreds.");
+}
 
 } // namespace
 
@@ -79,9 +102,14 @@ QString TStackWidget::BlockName(int block) const
     QString text = DecodeText(words).simplified();
     if (text.size() > 60)
         text = text.left(59) + u'…';
-    const QString kind = QLatin1String(kKindNames[size_t(shown.Kind())]);
-    return text.isEmpty() ? u"%1, block %2 of %3"_s.arg(kind).arg(block + 1).arg(page->Count())
-                          : u"%1: %2, block %3 of %4"_s.arg(kind, text).arg(block + 1).arg(page->Count());
+    const QString kind = KindName(int(shown.Kind()));
+    const QString place = QString::number(block + 1);
+    const QString count = QString::number(page->Count());
+    //: How assistive technology names a block of the stack: its kind, its place and the number of blocks
+    return text.isEmpty() ? tr("%1, block %2 of %3").arg(kind, place, count)
+                          //: How assistive technology names a block of the stack: its kind, what it says, its
+                          //: place and the number of blocks ("Heading: The Family News, block 1 of 5")
+                          : tr("%1: %2, block %3 of %4").arg(kind, text, place, count);
 }
 
 QString TStackWidget::AddShortcut(WebBlockKind kind)
@@ -117,13 +145,15 @@ TStackWidget::TStackWidget(TBuildPanel *build, TBlockPanels *panels, WebPage *pa
         brick->setProperty("Tag", SC::BrickHomeTop(kind));
         brick->setProperty("whatsThisContext", kFirstPanelHelp + kind);
         brick->setCursor(open);
-        brick->setToolTip(u"%1 Web Block: drag it into the stack on the right, or press %2 to add one below "
-                          u"the selected block."_s.arg(QLatin1String(kKindNames[size_t(kind)]),
-                                                       AddShortcut(WebBlockKind(kind))));
+        //: The tip of a brick of the palette; %1 is its kind ("Heading"), %2 its key ("Alt+4")
+        brick->setToolTip(tr("%1 Web Block: drag it into the stack on the right, or press %2 to add one below "
+                             "the selected block.")
+                              .arg(KindName(kind), AddShortcut(WebBlockKind(kind))));
         brick->installEventFilter(this);
         // From the keyboard a brick adds its block below the selected one, as its shortcut does.
         brick->Action = [this, kind] { m_stack.AddBlockBelowCurrent(WebBlockKind(kind)); };
-        brick->setAccessibleName(u"%1 Web Block"_s.arg(QLatin1String(kKindNames[size_t(kind)])));
+        //: How assistive technology names a brick of the palette; %1 is its kind ("Heading")
+        brick->setAccessibleName(tr("%1 Web Block").arg(KindName(kind)));
         brick->setAccessibleDescription(brick->toolTip());
         m_bricks[size_t(kind)] = brick;
     }
@@ -144,8 +174,9 @@ TStackWidget::TStackWidget(TBuildPanel *build, TBlockPanels *panels, WebPage *pa
     m_imgShredderBack->setObjectName(u"imgShredderBack"_s);
     m_imgShredderBack->setPixmap(QPixmap::fromImage(LoadBitmapResource(u"Page_BuzzBack"_s)));
     m_imgShredderBack->setGeometry(-10, 248, 96, 24);
-    m_imgShredderBack->setToolTip(u"Drop a Web Block here to delete it (or select it and press Alt+Delete)."_s);
-    m_imgShredderBack->setAccessibleName(u"Shredder"_s);
+    m_imgShredderBack->setToolTip(tr("Drop a Web Block here to delete it (or select it and press Alt+Delete)."));
+    //: How assistive technology names the shredder, where blocks are dropped to delete them
+    m_imgShredderBack->setAccessibleName(tr("Shredder"));
     m_imgShredderBack->setAccessibleDescription(m_imgShredderBack->toolTip());
     m_imgShredder = new QLabel(m_toolBox);
     m_imgShredder->setObjectName(u"imgShredder"_s);
@@ -306,7 +337,7 @@ bool TStackWidget::SlotEvent(TWebBlock *picture, QEvent *event)
             // The picture under the mouse is carried; a fresh one takes its slot.
             const int slot = picture->SlotIndex;
             auto *fresh = new TWebBlock(m_toolBox);
-            fresh->setToolTip(kSlotTip);
+            fresh->setToolTip(SlotTip());
             fresh->installEventFilter(this);
             fresh->BlockIndex = picture->BlockIndex;
             fresh->SlotIndex = slot;
@@ -387,7 +418,7 @@ void TStackWidget::Sync()
     }
     while (int(m_slots.size()) < count) {
         auto *picture = new TWebBlock(m_toolBox);
-        picture->setToolTip(kSlotTip);
+        picture->setToolTip(SlotTip());
         picture->installEventFilter(this);
         picture->show();
         m_slots.push_back(picture);

@@ -2,6 +2,7 @@
 
 #include "pictures/picturelimits.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -73,13 +74,16 @@ bool FindPostScript(QFile &file, qint64 *start, qint64 *length, QString *error)
     if (!dosHeader.startsWith("\xC5\xD0\xD3\xC6"))
         return true;
     if (dosHeader.size() < 12) {
-        *error = u"the file ends inside its header"_s;
+        //: Why an EPS picture could not be read
+        *error = QCoreApplication::translate("EpsRenderer", "the file ends inside its header");
         return false;
     }
     *start = Le32(dosHeader, 4);
     *length = Le32(dosHeader, 8);
     if (*start + *length > file.size()) {
-        *error = u"the file is incomplete; it may have been cut off while it was copied or downloaded"_s;
+        //: Why an EPS picture could not be read
+        *error = QCoreApplication::translate("EpsRenderer", "the file is incomplete; it may have been cut off while "
+                                                            "it was copied or downloaded");
         return false;
     }
     return true;
@@ -128,11 +132,15 @@ QRect EpsBoundingBox(const QString &path, QString *error)
             box = FindBox(tail.mid(last));
     }
     if (!box) {
-        *error = u"it does not say how large it is (it has no %%BoundingBox line)"_s;
+        //: Why an EPS picture could not be read; %%BoundingBox is a word of the file and stays as it is
+        *error = QCoreApplication::translate("EpsRenderer",
+                                             "it does not say how large it is (it has no %%BoundingBox line)");
         return {};
     }
     if (box->isEmpty()) {
-        *error = u"its %%BoundingBox line gives a size that is empty or too large"_s;
+        //: Why an EPS picture could not be read; %%BoundingBox is a word of the file and stays as it is
+        *error = QCoreApplication::translate("EpsRenderer",
+                                             "its %%BoundingBox line gives a size that is empty or too large");
         return {};
     }
     return *box;
@@ -152,12 +160,16 @@ QImage RenderEps(const QString &path, const QRect &boundingBox, QString *error)
 {
     const QString gs = GhostscriptProgram();
     if (gs.isEmpty()) {
-        *error = u"EPS pictures are drawn by Ghostscript, which is not installed"_s;
+        //: Why an EPS picture could not be read
+        *error =
+            QCoreApplication::translate("EpsRenderer", "EPS pictures are drawn by Ghostscript, which is not installed");
         return {};
     }
     QTemporaryDir work;
     if (!work.isValid()) {
-        *error = u"no temporary folder could be made (%1)"_s.arg(work.errorString());
+        //: Why an EPS picture could not be read; %1 is the system's reason
+        *error = QCoreApplication::translate("EpsRenderer", "no temporary folder could be made (%1)")
+                     .arg(work.errorString());
         return {};
     }
     const QString output = work.filePath(u"page.png"_s);
@@ -183,14 +195,18 @@ QImage RenderEps(const QString &path, const QRect &boundingBox, QString *error)
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(gs, arguments);
     if (!process.waitForStarted()) {
-        *error = u"Ghostscript could not be started (%1)"_s.arg(process.errorString());
+        //: Why an EPS picture could not be read; %1 is the system's reason
+        *error = QCoreApplication::translate("EpsRenderer", "Ghostscript could not be started (%1)")
+                     .arg(process.errorString());
         return {};
     }
     process.closeWriteChannel(); // PostScript that reads its input gets an end at once
     if (!process.waitForFinished(g_timeoutMs)) {
         process.kill();
         process.waitForFinished(-1);
-        *error = u"drawing it took longer than %1 seconds"_s.arg(g_timeoutMs / 1000.0);
+        //: Why an EPS picture could not be read; %1 is a number of seconds
+        *error = QCoreApplication::translate("EpsRenderer", "drawing it took longer than %1 seconds")
+                     .arg(g_timeoutMs / 1000.0);
         return {};
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || !QFile::exists(output)) {
@@ -203,15 +219,22 @@ QImage RenderEps(const QString &path, const QRect &boundingBox, QString *error)
                 break;
             }
         }
-        *error = message.isEmpty() ? u"Ghostscript could not draw it"_s
-                                   : u"Ghostscript could not draw it (%1)"_s.arg(message);
+        if (message.isEmpty()) {
+            //: Why an EPS picture could not be read
+            *error = QCoreApplication::translate("EpsRenderer", "Ghostscript could not draw it");
+        } else {
+            //: Why an EPS picture could not be read; %1 is Ghostscript's own error line
+            *error = QCoreApplication::translate("EpsRenderer", "Ghostscript could not draw it (%1)").arg(message);
+        }
         return {};
     }
 
     QImageReader reader(output, "png");
     QImage image;
     if (!reader.read(&image)) {
-        *error = u"Ghostscript's drawing could not be read (%1)"_s.arg(reader.errorString());
+        //: Why an EPS picture could not be read; %1 is the picture reader's reason
+        *error = QCoreApplication::translate("EpsRenderer", "Ghostscript's drawing could not be read (%1)")
+                     .arg(reader.errorString());
         return {};
     }
     return image;

@@ -2,6 +2,8 @@
 
 #include "pictures/picturelimits.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -99,14 +101,17 @@ MagickResult MagickDecode(const QByteArray &data, const char *coder, bool sizeOn
     if (!image || Failed(exception)) {
         result.Error = ExceptionText(exception);
         result.OverLimit = exception.severity == ResourceLimitError;
-        if (result.Error.isEmpty())
-            result.Error = u"the picture's data could not be decoded"_s;
+        if (result.Error.isEmpty()) {
+            //: Why a picture could not be read
+            result.Error = QCoreApplication::translate("MagickCodec", "the picture's data could not be decoded");
+        }
     } else {
         result.Size = QSize(int(image->columns), int(image->rows));
         if (!sizeOnly) {
             QImage out(result.Size, QImage::Format_RGBA8888);
             if (out.isNull()) {
-                result.Error = u"there is not enough memory for it"_s;
+                //: Why a picture could not be read
+                result.Error = QCoreApplication::translate("MagickCodec", "there is not enough memory for it");
             } else if (!DispatchImage(image, 0, 0, image->columns, image->rows, "RGBA",
                                                  CharPixel, out.bits(), &exception)) {
                 result.Error = ExceptionText(exception);

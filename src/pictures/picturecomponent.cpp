@@ -7,6 +7,7 @@
 #include "pictures/picturelimits.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -66,9 +67,12 @@ bool QtReads(PictureFormat format)
     return !name.isEmpty() && QImageReader::supportedImageFormats().contains(name);
 }
 
+// The reasons below complete "The picture 'name' could not be read: ..." (see ReadFailed).
 QString TooLarge(QSize size)
 {
-    return u"it is too large (%1 × %2 pixels; this program takes pictures of up to %3 million pixels)"_s
+    //: Why a picture could not be read; %1 × %2 is its size in pixels, %3 the largest number of millions
+    return QCoreApplication::translate("PictureComponent", "it is too large (%1 × %2 pixels; this program takes "
+                                                           "pictures of up to %3 million pixels)")
         .arg(size.width())
         .arg(size.height())
         .arg(kMaxPicturePixels >> 20);
@@ -76,23 +80,30 @@ QString TooLarge(QSize size)
 
 QString TooLargeFor(const QString &detail)
 {
-    return u"it is too large for this program (%1)"_s.arg(detail);
+    //: Why a picture could not be read; %1 is the imaging library's own words
+    return QCoreApplication::translate("PictureComponent", "it is too large for this program (%1)").arg(detail);
 }
 
 QString Damaged(PictureFormat format, const QString &detail)
 {
-    return u"the file is damaged or is not a real %1 picture (%2)"_s.arg(PictureFormatName(format), detail);
+    //: Why a picture could not be read; %1 is a format such as "JPEG", %2 the reader's own words
+    return QCoreApplication::translate("PictureComponent", "the file is damaged or is not a real %1 picture (%2)")
+        .arg(PictureFormatName(format), detail);
 }
 
 QString Incomplete()
 {
-    return u"the file is incomplete; it may have been cut off while it was copied or downloaded"_s;
+    //: Why a picture could not be read
+    return QCoreApplication::translate("PictureComponent", "the file is incomplete; it may have been cut off while "
+                                                           "it was copied or downloaded");
 }
 
 QString Unsupported(PictureFormat format)
 {
-    return u"%1 pictures cannot be read on this computer, because Qt's reader for them is not "
-           u"installed"_s.arg(PictureFormatName(format));
+    //: Why a picture could not be read; %1 is a format such as "TIFF"
+    return QCoreApplication::translate("PictureComponent", "%1 pictures cannot be read on this computer, because "
+                                                           "Qt's reader for them is not installed")
+        .arg(PictureFormatName(format));
 }
 
 /** What every read starts with: the file is there, holds something, and of what format. */
@@ -108,24 +119,31 @@ OpenedPicture OpenPicture(const QString &path)
     OpenedPicture opened{path, PictureFormat::Unknown, {}};
     const QFileInfo info(path);
     if (!info.exists()) {
-        opened.Problem = u"the file does not exist"_s;
+        //: Why a picture could not be read
+        opened.Problem = QCoreApplication::translate("PictureComponent", "the file does not exist");
         return opened;
     }
     if (info.isDir()) {
-        opened.Problem = u"it is a folder, not a file"_s;
+        //: Why a picture could not be read
+        opened.Problem = QCoreApplication::translate("PictureComponent", "it is a folder, not a file");
         return opened;
     }
     if (info.size() == 0) {
-        opened.Problem = u"the file is empty"_s;
+        //: Why a picture could not be read
+        opened.Problem = QCoreApplication::translate("PictureComponent", "the file is empty");
         return opened;
     }
     if (info.size() > kMaxPictureFileBytes) {
-        opened.Problem = u"the file is larger than %1 MB"_s.arg(kMaxPictureFileBytes >> 20);
+        //: Why a picture could not be read; %1 is a number of megabytes
+        opened.Problem = QCoreApplication::translate("PictureComponent", "the file is larger than %1 MB")
+                             .arg(kMaxPictureFileBytes >> 20);
         return opened;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        opened.Problem = u"the file cannot be opened (%1)"_s.arg(file.errorString());
+        //: Why a picture could not be read; %1 is the system's reason
+        opened.Problem = QCoreApplication::translate("PictureComponent", "the file cannot be opened (%1)")
+                             .arg(file.errorString());
         return opened;
     }
     const QByteArray head = file.read(kPictureHeadBytes);
@@ -135,26 +153,35 @@ OpenedPicture OpenPicture(const QString &path)
     else
         tail = head.right(kPictureTailBytes);
     opened.Format = DetectPictureFormat(head, tail, path);
-    if (opened.Format == PictureFormat::Unknown)
-        opened.Problem = u"it is not a picture in one of the formats JPEG, BMP, GIF, PCX, PNG, "
-                         u"Photo CD, TIFF, TGA or EPS"_s;
+    if (opened.Format == PictureFormat::Unknown) {
+        //: Why a picture could not be read
+        opened.Problem = QCoreApplication::translate("PictureComponent",
+                                                     "it is not a picture in one of the formats JPEG, BMP, GIF, PCX, "
+                                                     "PNG, Photo CD, TIFF, TGA or EPS");
+    }
     return opened;
 }
 
 QString ReadAll(const QString &path, QByteArray *data)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return u"the file cannot be opened (%1)"_s.arg(file.errorString());
+    if (!file.open(QIODevice::ReadOnly)) {
+        return QCoreApplication::translate("PictureComponent", "the file cannot be opened (%1)")
+            .arg(file.errorString());
+    }
     *data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return u"the file cannot be read (%1)"_s.arg(file.errorString());
+    if (file.error() != QFileDevice::NoError) {
+        //: Why a picture could not be read; %1 is the system's reason
+        return QCoreApplication::translate("PictureComponent", "the file cannot be read (%1)").arg(file.errorString());
+    }
     return {};
 }
 
 QString ReadFailed(const QString &path, const QString &reason)
 {
-    return u"The picture '%1' could not be read: %2."_s.arg(QFileInfo(path).fileName(), reason);
+    //: %1 is the picture's file name, %2 the reason, such as "the file is empty"
+    return QCoreApplication::translate("PictureComponent", "The picture '%1' could not be read: %2.")
+        .arg(QFileInfo(path).fileName(), reason);
 }
 
 // Reads a picture's pixels; returns the reason when it cannot.
@@ -223,9 +250,12 @@ QString Decode(const OpenedPicture &opened, QImage *image)
 
 QString PictureFileFilter()
 {
-    return u"All Graphic Files (*.jpg *.bmp *.gif *.pcx *.png *.pcd *.tif *.tga *.eps);;"
-           u"jpeg (*.jpg);;bmp (*.bmp);;gif (*.gif);;pcx (*.pcx);;png (*.png);;pcd (*.pcd);;"
-           u"tif (*.tif);;tga (*.tga);;eps (*.eps)"_s;
+    // The formats go by their own names, in every language.
+    //: The first entry of a picture chooser's list of file types
+    return QCoreApplication::translate("PictureComponent", "All Graphic Files")
+           + u" (*.jpg *.bmp *.gif *.pcx *.png *.pcd *.tif *.tga *.eps);;"
+             u"jpeg (*.jpg);;bmp (*.bmp);;gif (*.gif);;pcx (*.pcx);;png (*.png);;pcd (*.pcd);;"
+             u"tif (*.tif);;tga (*.tga);;eps (*.eps)"_s;
 }
 
 PictureResult ReadPicture(const QString &path)
@@ -236,8 +266,11 @@ PictureResult ReadPicture(const QString &path)
     QString problem = opened.Problem;
     if (problem.isEmpty()) {
         problem = Decode(opened, &result.Image);
-        if (problem.isEmpty() && result.Image.isNull())
-            problem = Damaged(opened.Format, u"no picture came out of it"_s);
+        if (problem.isEmpty() && result.Image.isNull()) {
+            //: Why a picture could not be read, in brackets after "the file is damaged or is not a real JPEG picture"
+            problem = Damaged(opened.Format,
+                              QCoreApplication::translate("PictureComponent", "no picture came out of it"));
+        }
         if (problem.isEmpty() && PictureTooLarge(result.Image.width(), result.Image.height()))
             problem = TooLarge(result.Image.size());
     }
@@ -268,8 +301,10 @@ QSize PictureSize(const QString &path, QString *error)
             QByteArray data;
             problem = ReadAll(path, &data);
             if (problem.isEmpty() && !MagickCoderOf(opened.Format)) {
-                problem = QtReads(opened.Format) ? Damaged(opened.Format, u"its size could not be found"_s)
-                                                 : Unsupported(opened.Format);
+                problem = QtReads(opened.Format)
+                              ? Damaged(opened.Format,
+                                        QCoreApplication::translate("PictureComponent", "its size could not be found"))
+                              : Unsupported(opened.Format);
             } else if (problem.isEmpty()) {
                 const MagickResult decoded = MagickDecode(data, MagickCoderOf(opened.Format), true);
                 size = decoded.Size;
@@ -282,8 +317,11 @@ QSize PictureSize(const QString &path, QString *error)
     }
     if (problem.isEmpty() && size.isValid() && PictureTooLarge(size.width(), size.height()))
         problem = TooLarge(size);
-    if (problem.isEmpty() && !size.isValid())
-        problem = Damaged(opened.Format, u"its size could not be found"_s);
+    if (problem.isEmpty() && !size.isValid()) {
+        //: Why a picture could not be read, in brackets after "the file is damaged or is not a real JPEG picture"
+        problem = Damaged(opened.Format,
+                          QCoreApplication::translate("PictureComponent", "its size could not be found"));
+    }
     if (!problem.isEmpty()) {
         if (error)
             *error = ReadFailed(path, problem);
@@ -319,18 +357,28 @@ QImage OnWhite(const QImage &image)
 bool WriteJpeg(const QImage &image, const QString &path, int quality, QString *error)
 {
     auto fail = [&](const QString &reason) {
-        if (error)
-            *error = u"The picture could not be saved as '%1': %2."_s.arg(QFileInfo(path).fileName(), reason);
+        if (error) {
+            //: %1 is the file name, %2 the reason, such as "there is not enough memory"
+            *error = QCoreApplication::translate("PictureComponent", "The picture could not be saved as '%1': %2.")
+                         .arg(QFileInfo(path).fileName(), reason);
+        }
         return false;
     };
-    if (image.isNull())
-        return fail(u"there is no picture to save"_s);
-    if (quality < 0 || quality > 100)
-        return fail(u"the quality must be between 0 and 100, not %1"_s.arg(quality));
+    if (image.isNull()) {
+        //: Why a picture could not be saved
+        return fail(QCoreApplication::translate("PictureComponent", "there is no picture to save"));
+    }
+    if (quality < 0 || quality > 100) {
+        //: Why a picture could not be saved; %1 is the quality asked for
+        return fail(QCoreApplication::translate("PictureComponent", "the quality must be between 0 and 100, not %1")
+                        .arg(quality));
+    }
 
     const QImage flat = OnWhite(image);
-    if (flat.isNull())
-        return fail(u"there is not enough memory"_s);
+    if (flat.isNull()) {
+        //: Why a picture could not be saved
+        return fail(QCoreApplication::translate("PictureComponent", "there is not enough memory"));
+    }
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

@@ -1,5 +1,6 @@
 #include "pictures/pictureformat.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -115,5 +116,6 @@ QString PictureFormatName(PictureFormat format)
     case PictureFormat::Eps: return u"EPS"_s;
     case PictureFormat::Unknown: break;
     }
-    return u"unknown"_s;
+    //: The name of a picture format that is not known, in "not a real unknown picture"
+    return QCoreApplication::translate("PictureFormat", "unknown");
 }

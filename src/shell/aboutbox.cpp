@@ -21,8 +21,9 @@ TfrmAbout::TfrmAbout(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_imgAbout(new QLabel(this))
     , m_imgVB(new QLabel(this))
-    , m_lblCopyright(new QLabel(QStringLiteral("Copyright \u00A9 2026 the Pavlet Express developers"), this))
-    , m_lblVersion(new QLabel(QLatin1String(Version), this))
+    , m_lblCopyright(new QLabel(tr("Copyright © 2026 the Pavlet Express developers"), this))
+    //: The About box's version line; %1 is the version number
+    , m_lblVersion(new QLabel(tr("Version %1").arg(QLatin1String(Version)), this))
     , m_txtHehe(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("frmAbout"));
@@ -74,7 +75,8 @@ void TfrmAbout::txtHeheChange(const QString &text)
     m_changed = true;
     m_lblVersion->setGeometry(0, m_lblVersion->y(), width(), m_lblVersion->height());
     m_lblVersion->setAlignment(Qt::AlignCenter);
-    m_lblVersion->setText(QStringLiteral("You bloody beauty plonkish!"));
+    //: A joke shown in place of the version when the secret word is typed in the About box
+    m_lblVersion->setText(tr("You bloody beauty plonkish!"));
     m_lblCopyright->hide();
     m_imgAbout->hide();
     m_imgVB->show();

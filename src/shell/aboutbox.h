@@ -16,7 +16,7 @@ class TfrmAbout : public QDialog
 
 public:
     static constexpr QSize ClientSize{370, 230};
-    static constexpr char Version[] = "Version 1.06";
+    static constexpr char Version[] = "1.06";
 
     explicit TfrmAbout(QWidget *parent = nullptr);
 

@@ -202,8 +202,10 @@ QString HelpBook::PopupHtml(const HelpTopic &topic) const
     static const QRegularExpression paragraph(QStringLiteral("<p>.*?</p>"),
                                               QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch first = paragraph.match(topic.Html);
-    return title + (first.hasMatch() ? first.captured(0) : QString())
-           + QStringLiteral("<p><i>More about this in %1.</i></p>").arg(FillCaptions(QStringLiteral("{s:5070}")));
+    //: Below the first paragraph of a long help topic in a what's-this pop-up; %1 is the
+    //: Help menu's item "Help Topics"
+    const QString more = tr("More about this in %1.").toHtmlEscaped().arg(FillCaptions(QStringLiteral("{s:5070}")));
+    return title + (first.hasMatch() ? first.captured(0) : QString()) + QStringLiteral("<p><i>%1</i></p>").arg(more);
 }
 
 QString HelpBook::PageHtml(const HelpTopic &topic) const
@@ -213,8 +215,9 @@ QString HelpBook::PageHtml(const HelpTopic &topic) const
 
 QString HelpBook::ContentsHtml() const
 {
-    QString html = QStringLiteral("<h2>Pavlet Express Help</h2>"
-                                  "<p>Choose a topic below, or type a word into the search box.</p>");
+    QString html = QStringLiteral("<h2>%1</h2><p>%2</p>")
+                       .arg(tr("Pavlet Express Help").toHtmlEscaped(),
+                            tr("Choose a topic below, or type a word into the search box.").toHtmlEscaped());
     QString book;
     bool open = false;
     for (const HelpTopic &topic : m_topics) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,8 @@ struct HelpTopic
  */
 class HelpBook
 {
+    Q_DECLARE_TR_FUNCTIONS(HelpBook)
+
 public:
     /** The help that ships in the program's resources, read once. */
     static const HelpBook &Program();

@@ -106,6 +106,6 @@ void THelpViewer::ShowHelpPopup(int context, const QPoint &global)
     Q_EMIT Requested(HelpCommand::ContextPopup, context);
     const HelpTopic *topic = m_book.ByContext(context);
     m_lastPopup = topic ? m_book.PopupHtml(*topic)
-                        : QStringLiteral("<p>There is no help for this item.</p>");
+                        : QStringLiteral("<p>%1</p>").arg(tr("There is no help for this item.").toHtmlEscaped());
     QWhatsThis::showText(global, m_lastPopup);
 }

@@ -28,15 +28,17 @@ THelpWindow::THelpWindow(const HelpBook &book, QWidget *parent)
     , m_tvContents(new QTreeWidget)
     , m_lstFound(new QListWidget)
     , m_txtTopic(new QTextBrowser)
-    , m_btnBack(new QPushButton(QStringLiteral("&Back")))
+    //: A button of the help window: back to the page shown before
+    , m_btnBack(new QPushButton(tr("&Back")))
 {
     setObjectName(QStringLiteral("frmHelp"));
     // An open help window does not keep the program running once the main window has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowTitle(QStringLiteral("Pavlet Express Help"));
+    setWindowTitle(tr("Pavlet Express Help"));
     resize(760, 520);
 
-    auto *btnContents = new QPushButton(QStringLiteral("&Contents"));
+    //: A button of the help window: shows the help's table of contents
+    auto *btnContents = new QPushButton(tr("&Contents"));
     btnContents->setObjectName(QStringLiteral("btnContents"));
     connect(btnContents, &QPushButton::clicked, this, &THelpWindow::ShowContents);
     m_btnBack->setObjectName(QStringLiteral("btnBack"));
@@ -44,7 +46,7 @@ THelpWindow::THelpWindow(const HelpBook &book, QWidget *parent)
     connect(m_btnBack, &QPushButton::clicked, this, &THelpWindow::Back);
 
     m_txtSearch->setObjectName(QStringLiteral("txtSearch"));
-    m_txtSearch->setPlaceholderText(QStringLiteral("Search the help"));
+    m_txtSearch->setPlaceholderText(tr("Search the help"));
     m_txtSearch->setClearButtonEnabled(true);
     connect(m_txtSearch, &QLineEdit::textChanged, this, &THelpWindow::Search);
 
@@ -176,7 +178,7 @@ void THelpWindow::Search(const QString &words)
         item->setData(kIdRole, topic->Id);
     }
     if (found.isEmpty()) {
-        auto *item = new QListWidgetItem(QStringLiteral("No topic holds these words."), m_lstFound);
+        auto *item = new QListWidgetItem(tr("No topic holds these words."), m_lstFound);
         item->setFlags(Qt::NoItemFlags);
     }
 }

@@ -20,9 +20,10 @@ TLowerPanel::TLowerPanel(PictureSource picture, QWidget *parent)
     m_imgView->setPixmap(QPixmap::fromImage(m_picture(QStringLiteral("Max_Dis"))));
     m_imgView->setProperty("whatsThisContext", 76);
     // Pictures that act: assistive technology names them for what they do.
-    m_imgView->setAccessibleName(QStringLiteral("Full Screen"));
-    m_imgView->setAccessibleDescription(QStringLiteral("Shows the preview of the View step over the whole window, "
-                                                       "or back in its place."));
+    //: The name assistive technology gives the picture that toggles the full-screen preview
+    m_imgView->setAccessibleName(tr("Full Screen"));
+    m_imgView->setAccessibleDescription(tr("Shows the preview of the View step over the whole window, "
+                                           "or back in its place."));
     m_imgView->installEventFilter(this);
     auto *imgLogo = new QLabel(this);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
@@ -33,9 +34,11 @@ TLowerPanel::TLowerPanel(PictureSource picture, QWidget *parent)
     m_imgExit->setToolTip(LoadText(5060));
     m_imgExit->setCursor(Qt::PointingHandCursor);
     m_imgExit->setProperty("whatsThisContext", 87);
-    m_imgExit->setAccessibleName(QStringLiteral("Exit"));
+    //: The name assistive technology gives the picture that closes the program
+    m_imgExit->setAccessibleName(tr("Exit"));
     m_imgExit->setAccessibleDescription(LoadText(5060));
-    imgLogo->setAccessibleName(QStringLiteral("Pavlet Express"));
+    //: The name assistive technology gives the program's logo at the bottom of the window
+    imgLogo->setAccessibleName(tr("Pavlet Express"));
     m_imgExit->installEventFilter(this);
     lower->addWidget(m_imgView);
     lower->addStretch();

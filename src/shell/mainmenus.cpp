@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -38,7 +39,8 @@ MainMenuItems CreateMainMenus(QMenuBar *bar, const MainMenuCommands &commands)
     Add(menFile, "menFileSaveAs", Text(5065), commands.SaveAs);
     Add(menFile, "menFileMake", Text(5066), commands.MakeTemplate);
     items.ExternalPreview = Add(menFile, "ExternalPreview1", Text(5067), commands.ExternalPreview);
-    QAction *sounds = menFile->addAction(QStringLiteral("Sounds"));
+    //: An item of the File menu that switches the program's sounds on and off
+    QAction *sounds = menFile->addAction(QCoreApplication::translate("MainMenus", "Sounds"));
     sounds->setObjectName(QStringLiteral("Sounds"));
     sounds->setCheckable(true);
     QObject::connect(sounds, &QAction::triggered, menFile,
@@ -54,22 +56,26 @@ MainMenuItems CreateMainMenus(QMenuBar *bar, const MainMenuCommands &commands)
 
     // Text boxes keep Ctrl+Z for their own undo while they have the focus; elsewhere it
     // takes back the page's last step.
-    QMenu *menEdit = bar->addMenu(QStringLiteral("&Edit"));
+    //: A menu of the main window's menu bar
+    QMenu *menEdit = bar->addMenu(QCoreApplication::translate("MainMenus", "&Edit"));
     menEdit->setObjectName(QStringLiteral("menEdit"));
     items.Undo = Add(menEdit, "menEditUndo", QString(), commands.Undo);
     items.Undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    items.Undo->setWhatsThis(QStringLiteral("Takes back the last change to your page: a block added, moved or "
-                                            "shredded, a text typed, a style chosen. Undo again to go further back."));
+    items.Undo->setWhatsThis(QCoreApplication::translate(
+        "MainMenus", "Takes back the last change to your page: a block added, moved or "
+                     "shredded, a text typed, a style chosen. Undo again to go further back."));
     items.Redo = Add(menEdit, "menEditRedo", QString(), commands.Redo);
     items.Redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    items.Redo->setWhatsThis(QStringLiteral("Does again the change you last took back with Undo."));
+    items.Redo->setWhatsThis(
+        QCoreApplication::translate("MainMenus", "Does again the change you last took back with Undo."));
     NameUndoItems(items, QString(), QString());
 
     QMenu *mnuHelp = bar->addMenu(Text(5069));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     Add(mnuHelp, "mnuHelpTopics", Text(5070), commands.HelpTopics);
     // Each language in its own words; the one of this run is ticked.
-    QMenu *menLanguage = mnuHelp->addMenu(QStringLiteral("&Language"));
+    //: A submenu of the Help menu that lists the languages the program speaks
+    QMenu *menLanguage = mnuHelp->addMenu(QCoreApplication::translate("MainMenus", "&Language"));
     menLanguage->setObjectName(QStringLiteral("menHelpLanguage"));
     auto *languages = new QActionGroup(menLanguage);
     for (const Language &language : Languages()) {
@@ -91,12 +97,18 @@ MainMenuItems CreateMainMenus(QMenuBar *bar, const MainMenuCommands &commands)
 
 void NameUndoItems(const MainMenuItems &items, const QString &undoStep, const QString &redoStep)
 {
-    const auto name = [](QAction *item, const QString &verb, const QString &step) {
+    const auto name = [](QAction *item, const QString &alone, const QString &withStep, const QString &step) {
         if (!item)
             return;
-        item->setText(step.isEmpty() ? verb : verb + u' ' + step);
+        item->setText(step.isEmpty() ? alone : withStep.arg(step));
         item->setEnabled(!step.isEmpty());
     };
-    name(items.Undo, QStringLiteral("&Undo"), undoStep);
-    name(items.Redo, QStringLiteral("&Redo"), redoStep);
+    //: The Edit menu's Undo item while there is nothing to undo
+    name(items.Undo, QCoreApplication::translate("MainMenus", "&Undo"),
+         //: The Edit menu's Undo item; %1 is the step it takes back, such as "Move Heading"
+         QCoreApplication::translate("MainMenus", "&Undo %1"), undoStep);
+    //: The Edit menu's Redo item while there is nothing to redo
+    name(items.Redo, QCoreApplication::translate("MainMenus", "&Redo"),
+         //: The Edit menu's Redo item; %1 is the step it does again, such as "Move Heading"
+         QCoreApplication::translate("MainMenus", "&Redo %1"), redoStep);
 }

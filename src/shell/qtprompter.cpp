@@ -133,7 +133,10 @@ std::optional<QString> QtPrompter::RenameInPlace(const QString &caption)
     if (InPlaceEditor)
         return InPlaceEditor(caption);
     bool ok = false;
-    const QString text = QInputDialog::getText(m_parent, QStringLiteral("Rename"), QStringLiteral("New name:"),
+    //: The title of the box that asks for a page's new name
+    const QString title = tr("Rename");
+    //: The label of the box that asks for a page's new name
+    const QString text = QInputDialog::getText(m_parent, title, tr("New name:"),
                                                QLineEdit::Normal, caption, &ok);
     return ok ? std::optional<QString>(text) : std::nullopt;
 }
@@ -157,12 +160,18 @@ AlertReply QtPrompter::HtmlChangeAlert()
 bool QtPrompter::TrustServerKey(const QString &server, const QString &problem, const QByteArray &fingerprint,
                                 bool changed)
 {
-    const QString text = (changed ? QStringLiteral("The key of the server %1 is not the one you trusted before. "
-                                                   "Someone may be pretending to be your server.")
-                                  : QStringLiteral("The identity of the server %1 could not be verified."))
-                             .arg(server)
-                         + QStringLiteral("\n\n%1\n\nKey fingerprint: %2\n\nTrust this key for this server?")
-                               .arg(problem, QString::fromLatin1(fingerprint));
+    QString text;
+    if (changed) {
+        //: %1 is the server's address, %2 what was wrong with its key, %3 the key's fingerprint
+        text = tr("The key of the server %1 is not the one you trusted before. "
+                  "Someone may be pretending to be your server."
+                  "\n\n%2\n\nKey fingerprint: %3\n\nTrust this key for this server?");
+    } else {
+        //: %1 is the server's address, %2 what was wrong with its key, %3 the key's fingerprint
+        text = tr("The identity of the server %1 could not be verified."
+                  "\n\n%2\n\nKey fingerprint: %3\n\nTrust this key for this server?");
+    }
+    text = text.arg(server, problem, QString::fromLatin1(fingerprint));
     // A changed key may mean someone is pretending to be the server: Return must not trust it.
     QMessageBox box(QMessageBox::Warning, MessageTitle(MessageKind::Warning), text, ButtonSet(MessageButtons::YesNo),
                     m_parent);

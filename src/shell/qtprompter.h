@@ -2,6 +2,8 @@
 
 #include "base/prompter.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 
 class QWidget;
@@ -9,6 +11,8 @@ class QWidget;
 /** Questions to a person through Qt's message boxes and choosers. */
 class QtPrompter : public Prompter
 {
+    Q_DECLARE_TR_FUNCTIONS(QtPrompter)
+
 public:
     explicit QtPrompter(QWidget *parent);
 

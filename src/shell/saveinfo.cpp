@@ -9,27 +9,29 @@ TfrmSaveInfo::TfrmSaveInfo(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmSaveInfo"));
-    setWindowTitle(QStringLiteral("File Save Information"));
+    setWindowTitle(tr("File Save Information"));
     setModal(true);
 
-    auto *lblMsg = new QLabel(QStringLiteral(
+    //: 'Index' and 'Index.html' are file names and stay as they are
+    auto *lblMsg = new QLabel(tr(
         "If this is your first Web Page, and you want it to be the default page that people see when they "
         "visit your Web Site, you should save this this file under the name 'Index'. This will create a "
         "file called 'Index.html' on your Web Server."));
     lblMsg->setObjectName(QStringLiteral("lblMsg"));
     lblMsg->setWordWrap(true);
 
-    auto *lblLink = new QLabel(QStringLiteral("<a href=\"help:102\" style=\"color:#0000ff\">"
-                                              "Click here for a tutorial creating links.</a>"));
+    auto *lblLink = new QLabel(QStringLiteral("<a href=\"help:102\" style=\"color:#0000ff\">%1</a>")
+                                   .arg(tr("Click here for a tutorial creating links.").toHtmlEscaped()));
     lblLink->setObjectName(QStringLiteral("lblLink"));
     lblLink->setCursor(Qt::PointingHandCursor);
     lblLink->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     connect(lblLink, &QLabel::linkActivated, this, [this] { Q_EMIT TutorialRequested(102); });
 
-    m_chkShow = new QCheckBox(QStringLiteral("Don't show this screen again."));
+    m_chkShow = new QCheckBox(tr("Don't show this screen again."));
     m_chkShow->setObjectName(QStringLiteral("chkShow"));
 
-    auto *btnJoy = new QPushButton(QStringLiteral("&OK"));
+    //: The button that closes the save advice
+    auto *btnJoy = new QPushButton(tr("&OK"));
     btnJoy->setObjectName(QStringLiteral("btnJoy"));
     btnJoy->setDefault(true);
     connect(btnJoy, &QPushButton::clicked, this, &QDialog::accept);

@@ -145,11 +145,15 @@ void TfrmSplash::CreateControls()
 
     const QStringList arial{QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
     const QStringList sansSerif{QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")};
-    MakeLabel(this, "Label1", QStringLiteral("Pavlet Express"), {231, 128, 233, 25}, PixelFont(sansSerif, 16, true));
-    MakeLabel(this, "lblCopyright", QStringLiteral("\u00A9 2026 the Pavlet Express team"),
-              {230, 158, 232, 16}, PixelFont(arial, 13));
-    MakeLabel(this, "lblVersion", QStringLiteral("Version 1.06"), {230, 180, 232, 16}, PixelFont(arial, 13));
-    MakeLabel(this, "Label2", QStringLiteral("Pavlet Professional 4 Aware"), {230, 200, 232, 16}, PixelFont(arial, 13));
+    //: The program's name on the splash screen (short: one line of 233 pixels)
+    MakeLabel(this, "Label1", tr("Pavlet Express"), {231, 128, 233, 25}, PixelFont(sansSerif, 16, true));
+    //: On the splash screen (short: one line of 232 pixels)
+    MakeLabel(this, "lblCopyright", tr("© 2026 the Pavlet Express team"), {230, 158, 232, 16}, PixelFont(arial, 13));
+    //: On the splash screen; %1 is the version number (short: one line of 232 pixels)
+    MakeLabel(this, "lblVersion", tr("Version %1").arg(QStringLiteral("1.06")), {230, 180, 232, 16},
+              PixelFont(arial, 13));
+    //: On the splash screen: the program works together with the professional editor (short: one line of 232 pixels)
+    MakeLabel(this, "Label2", tr("Pavlet Professional 4 Aware"), {230, 200, 232, 16}, PixelFont(arial, 13));
 
     m_videoLimit = new QTimer(this);
     m_videoLimit->setSingleShot(true);

@@ -50,14 +50,15 @@ TToolbar::TToolbar(PictureSource pictures, bool editorMode, QWidget *parent)
     , m_picRedPill(new QLabel(this))
 {
     setObjectName(QStringLiteral("picToolbar"));
-    setAccessibleName(QStringLiteral("Steps"));
-    setAccessibleDescription(QStringLiteral("The four steps to your web page: Choose, Build, View and Send."));
+    //: The name assistive technology gives the toolbar of the four steps
+    setAccessibleName(tr("Steps"));
+    setAccessibleDescription(tr("The four steps to your web page: Choose, Build, View and Send."));
     setFixedSize(ToolbarSize);
     m_picRedPill->setObjectName(QStringLiteral("picRedPill"));
     // The highlight lets clicks through to the toolbar under it.
     m_picRedPill->setAttribute(Qt::WA_TransparentForMouseEvents);
     setCursor(Qt::PointingHandCursor);
-    setToolTip(QStringLiteral("Choose, build, view and send your page: click a step to go there."));
+    setToolTip(tr("Choose, build, view and send your page: click a step to go there."));
 
     // Each step a button of its own, named as the picture shows it.
     const QString names[] = {tr("Choose"), tr("Build"), tr("View"), tr("Send")};

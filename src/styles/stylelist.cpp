@@ -6,6 +6,7 @@
 #include "base/texthelpers.h"
 #include "base/pagetext.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -112,31 +113,37 @@ bool ParseStyleList(const QByteArray &data, StyleList &list, QString *error)
     qint32 count = 0;
     if (!reader.Int32(count)) {
         if (error && !data.isEmpty())
-            *error = QStringLiteral("The style file is too short to hold a count of styles.");
+            *error = QCoreApplication::translate("StyleList", "The style file is too short to hold a count of styles.");
         return data.isEmpty();
     }
     for (qint32 i = 0; i < count; ++i) {
         PageStyle style;
         QByteArray texts[5];
         if (!reader.String(style.Name) || !reader.String(style.BackgroundImage)) {
-            if (error)
-                *error = QStringLiteral("The style file ends inside style %1.").arg(i + 1);
+            if (error) {
+                //: %1 is the style's place in the file
+                *error = QCoreApplication::translate("StyleList", "The style file ends inside style %1.").arg(i + 1);
+            }
             return false;
         }
         StyleColour *colours[5] = {&style.BackgroundColour, &style.TextColour, &style.LinkColour,
                                    &style.ActiveLinkColour, &style.VisitedLinkColour};
         for (int c = 0; c < 5; ++c) {
             if (!reader.String(texts[c])) {
-                if (error)
-                    *error = QStringLiteral("The style file ends inside style %1.").arg(i + 1);
+                if (error) {
+                    *error =
+                        QCoreApplication::translate("StyleList", "The style file ends inside style %1.").arg(i + 1);
+                }
                 return false;
             }
             const std::optional<StyleColour> colour = ColourFromText(texts[c]);
             if (!colour) {
-                if (error)
-                    *error = QStringLiteral("Style %1 has a colour that is not a colour: \"%2\".")
-                                 .arg(i + 1)
-                                 .arg(DecodeText(texts[c].left(40)));
+                if (error) {
+                    //: %1 is the style's place in the file, %2 what the file holds in place of a colour
+                    *error = QCoreApplication::translate("StyleList",
+                                                         "Style %1 has a colour that is not a colour: \"%2\".")
+                                 .arg(QString::number(i + 1), DecodeText(texts[c].left(40)));
+                }
                 return false;
             }
             *colours[c] = *colour;

@@ -43,21 +43,23 @@ TfrmStyleWiz::TfrmStyleWiz(const StyleList &styles, Prompter &prompter, const QS
                            const QString &htmlFolder, QWidget *parent)
     : TWizardFrame(
           {.Name = "frmStyleWiz",
-           .Title = QStringLiteral("Pavlet Express Style Wizard"),
+           .Title = tr("Pavlet Express Style Wizard"),
            .HelpContext = 12,
            .HelpTopic = 31,
            .PictureTop = QStringLiteral("#000080"),
-           .Introduction = {{"lbl1", QStringLiteral("This Wizard helps you to create your own Styles to use with your "
-                                                    "Pavlet Express Web Pages")},
-                            {"lbl2", QStringLiteral("To create a Pavlet Express Style, you need to choose a "
-                                                    "combination of background image and text colours. Or you might "
-                                                    "just choose the colours to use without a background image.")},
-                            {"lbl4", QStringLiteral("To add a style to your list, click  NEXT.")},
-                            {"lbl3", QStringLiteral("You can press the HELP button at any time if you aren't sure of "
-                                                    "anything.")}},
-           .Choices = {{"radAdd", QStringLiteral("Add new Style to the Style list.")},
-                       {"radModify", QStringLiteral("Modify a Style.")},
-                       {"radDelete", QStringLiteral("Delete a Style from the Style list.")}}},
+           .Introduction = {{"lbl1", tr("This Wizard helps you to create your own Styles to use with your "
+                                        "Pavlet Express Web Pages")},
+                            {"lbl2", tr("To create a Pavlet Express Style, you need to choose a "
+                                        "combination of background image and text colours. Or you might "
+                                        "just choose the colours to use without a background image.")},
+                            //: NEXT is the wizard's Next button
+                            {"lbl4", tr("To add a style to your list, click  NEXT.")},
+                            //: HELP is the wizard's Help button
+                            {"lbl3", tr("You can press the HELP button at any time if you aren't sure of "
+                                        "anything.")}},
+           .Choices = {{"radAdd", tr("Add new Style to the Style list.")},
+                       {"radModify", tr("Modify a Style.")},
+                       {"radDelete", tr("Delete a Style from the Style list.")}}},
           prompter, parent)
     , m_stylesFile(stylesFile)
     , m_htmlFolder(htmlFolder)
@@ -90,7 +92,8 @@ TfrmStyleWiz::TfrmStyleWiz(const StyleList &styles, Prompter &prompter, const QS
         spdImgFile->setFixedWidth(28);
         spdImgFile->setAccessibleName(tr("Choose a background picture"));
         connect(spdImgFile, &QPushButton::clicked, this, &TfrmStyleWiz::spdImgFileClick);
-        auto *butClear = Button("butClear", QStringLiteral("Clear Image"));
+        //: A button that takes the background image away from the style
+        auto *butClear = Button("butClear", tr("Clear Image"));
         connect(butClear, &QPushButton::clicked, this, [this] {
             m_txtImgFilename->clear();
             UpdateHTML();
@@ -114,17 +117,17 @@ TfrmStyleWiz::TfrmStyleWiz(const StyleList &styles, Prompter &prompter, const QS
         m_pnlActive->setAccessibleName(tr("Active link colour"));
         m_pnlVisited->setAccessibleName(tr("Visited link colour"));
 
-        auto *grpBack = new QGroupBox(QStringLiteral("Background Properties"));
+        auto *grpBack = new QGroupBox(tr("Background Properties"));
         grpBack->setObjectName(QStringLiteral("grpBack"));
         auto *back = new QGridLayout(grpBack);
-        back->addWidget(Label("lblColour", QStringLiteral("Background Colour")), 0, 0);
+        back->addWidget(Label("lblColour", tr("Background Colour")), 0, 0);
         back->addWidget(m_pnlBack, 0, 1, Qt::AlignLeft);
-        back->addWidget(Label("lblImg", QStringLiteral("Choose a background image for your style.")), 1, 0, 1, 3);
+        back->addWidget(Label("lblImg", tr("Choose a background image for your style.")), 1, 0, 1, 3);
         back->addWidget(m_txtImgFilename, 2, 0, 1, 2);
         back->addWidget(spdImgFile, 2, 2);
         back->addWidget(butClear, 3, 0, 1, 3, Qt::AlignLeft);
 
-        auto *grpLinks = new QGroupBox(QStringLiteral("Text/Link Colours"));
+        auto *grpLinks = new QGroupBox(tr("Text/Link Colours"));
         grpLinks->setObjectName(QStringLiteral("grpLinks"));
         auto *links = new QGridLayout(grpLinks);
         const std::pair<QPushButton *, int> rows[] = {
@@ -147,7 +150,7 @@ TfrmStyleWiz::TfrmStyleWiz(const StyleList &styles, Prompter &prompter, const QS
         m_ctlHTML->setMinimumSize(170, 170);
 
         auto *layout = new QGridLayout(m_tab2);
-        layout->addWidget(Label("lblName", QStringLiteral("Enter a description for your Style e.g. My Groovy Style")),
+        layout->addWidget(Label("lblName", tr("Enter a description for your Style e.g. My Groovy Style")),
                           0, 0, 1, 2);
         layout->addWidget(m_txtStyleName, 1, 0, 1, 2);
         layout->addWidget(grpBack, 2, 0);
@@ -160,11 +163,12 @@ TfrmStyleWiz::TfrmStyleWiz(const StyleList &styles, Prompter &prompter, const QS
     AddPages({m_tab2},
              {.PageName = "tab3",
               .ListName = "lstStyles",
-              .Header = {"lblMsg1", QStringLiteral(
+              //: DELETE is the wizard's Delete button; 'Styles' the list of styles on the View step
+              .Header = {"lblMsg1", tr(
                   "To delete or move a style in the list below, select the list and then click on the DELETE button, "
                   "or one of the arrows. The order of the styles in the list below will be the same in the 'Styles' "
                   "Section of your Pavlet Express preview page.")},
-              .ModifyHint = QStringLiteral("To modify the details of the Style, select a Style, and click NEXT")});
+              .ModifyHint = tr("To modify the details of the Style, select a Style, and click NEXT")});
 
     // FormCreate: a fresh style, mode Add, the first page.
     ClearStyle();
@@ -226,7 +230,7 @@ void TfrmStyleWiz::NextFrom(QWidget *page)
     if (page != ListPage())
         return;
     if (List()->currentRow() < 0) {
-        m_prompter.Message(MessageKind::Plain, QStringLiteral("Please select a Style to edit before continuing."),
+        m_prompter.Message(MessageKind::Plain, tr("Please select a Style to edit before continuing."),
                            MessageButtons::Ok);
         // Still choosing the style to modify.
         ShowListFor(Modify);
@@ -242,8 +246,8 @@ void TfrmStyleWiz::Finish()
     if (m_mode == Add) {
         if (m_txtStyleName->text().isEmpty()) {
             m_prompter.Message(MessageKind::Plain,
-                               QStringLiteral("Sorry. You must give this Style a name before you can add it to "
-                                              "your Style List."),
+                               tr("Sorry. You must give this Style a name before you can add it to "
+                                  "your Style List."),
                                MessageButtons::Ok);
             m_txtStyleName->setFocus();
             return;
@@ -251,7 +255,7 @@ void TfrmStyleWiz::Finish()
         m_list.append(Current());
     }
     const bool closed = AskToSaveAndClose(
-        QStringLiteral("Style List Changed"), QStringLiteral("Do you want to save the changes to your Style List?"),
+        tr("Style List Changed"), tr("Do you want to save the changes to your Style List?"),
         [this](QString &error) { return SaveStyleList(m_stylesFile, m_list, &error); });
     // Staying open: a second Finish must not add the same style twice.
     if (!closed && m_mode == Add)
@@ -279,7 +283,10 @@ void TfrmStyleWiz::spdImgFileClick()
 {
     const QString folder = JoinPath(m_htmlFolder, QStringLiteral("backgrnd"));
     FileRequest request;
-    request.Filter = QStringLiteral("JPG Files (*.jpg)|*.jpg|GIF Files (*.gif)|*.gif|") + AllFilesFilter();
+    //: A type of file in the chooser of a style's background picture
+    request.Filter = tr("JPG Files (*.jpg)") + QStringLiteral("|*.jpg|")
+                     //: A type of file in the chooser of a style's background picture
+                     + tr("GIF Files (*.gif)") + QStringLiteral("|*.gif|") + AllFilesFilter();
     request.Folder = folder;
     request.MustExist = true;
     const FileChoice choice = m_prompter.ChooseFile(request);

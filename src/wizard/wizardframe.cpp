@@ -48,11 +48,16 @@ TWizardFrame::TWizardFrame(const Words &words, Prompter &prompter, QWidget *pare
     layout->addLayout(text, 1);
     m_pages->addWidget(m_choicePage);
 
-    m_nextButt = Button("NextButt", QStringLiteral("Next >&>"));
-    m_backButt = Button("BackButt", QStringLiteral("&<< Back"));
-    m_finishButt = Button("FinishButt", QStringLiteral("&Finish"));
-    m_cancelButt = Button("CancelButt", QStringLiteral("&Cancel"));
-    m_butHelp = Button("butHelp", QStringLiteral("&Help"));
+    //: A wizard's button; "&>" marks the key that presses it
+    m_nextButt = Button("NextButt", tr("Next >&>"));
+    //: A wizard's button
+    m_backButt = Button("BackButt", tr("&<< Back"));
+    //: A wizard's button
+    m_finishButt = Button("FinishButt", tr("&Finish"));
+    //: A wizard's button
+    m_cancelButt = Button("CancelButt", tr("&Cancel"));
+    //: A wizard's button
+    m_butHelp = Button("butHelp", tr("&Help"));
     connect(m_nextButt, &QPushButton::clicked, this, &TWizardFrame::NextButtClick);
     connect(m_backButt, &QPushButton::clicked, this, &TWizardFrame::BackButtClick);
     connect(m_finishButt, &QPushButton::clicked, this, [this] { Finish(); });
@@ -99,7 +104,8 @@ void TWizardFrame::AddPages(const QList<QWidget *> &pages, const ListWords &word
         if (row >= 0 && row + 1 < m_list->count())
             MoveItem(row, row + 1);
     });
-    m_butDelete = Button("butDelete", QStringLiteral("&Delete"));
+    //: A button of a wizard's list page: deletes the selected entry
+    m_butDelete = Button("butDelete", tr("&Delete"));
     connect(m_butDelete, &QPushButton::clicked, this, [this] {
         const int row = m_list->currentRow();
         if (row >= 0 && row < m_list->count())
@@ -109,7 +115,8 @@ void TWizardFrame::AddPages(const QList<QWidget *> &pages, const ListWords &word
     QLabel *const headers[] = {header(words.Header), m_modifyHeader = header(words.ModifyHeader),
                                m_deleteHeader = header(words.DeleteHeader)};
     m_lblModify = Label("lblModify", words.ModifyHint);
-    m_lblDelete = Label("lblDelete", QStringLiteral("Click FINISH to return to Pavlet Express."));
+    //: FINISH is the wizard's Finish button
+    m_lblDelete = Label("lblDelete", tr("Click FINISH to return to Pavlet Express."));
     auto *side = new QVBoxLayout;
     side->addWidget(spbUp);
     side->addWidget(spbDown);
