@@ -65,11 +65,6 @@ bool LeftAloneHeld(const QMouseEvent *mouse)
            && !(mouse->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
 }
 
-QString KindName(int kind)
-{
-    return QCoreApplication::translate("TStackWidget", kKindNames[size_t(kind)]);
-}
-
 // The tip of a block in the stack.
 QString SlotTip()
 {
@@ -81,6 +76,11 @@ QString SlotTip()
 
 } // namespace
 
+QString TStackWidget::KindName(WebBlockKind kind)
+{
+    return QCoreApplication::translate("TStackWidget", kKindNames[size_t(kind)]);
+}
+
 QString TStackWidget::BlockName(int block) const
 {
     const WebPage *page = m_stack.Page();
@@ -89,20 +89,20 @@ QString TStackWidget::BlockName(int block) const
     const WebBlock &shown = page->Block(block);
     // What the block says, as its panel's first box holds it.
     QByteArray words;
-    if (const auto *b = shown.As<ParagraphBlock>())
-        words = b->Text;
-    else if (const auto *b = shown.As<HeadingBlock>())
-        words = b->Text;
-    else if (const auto *b = shown.As<LinkBlock>())
-        words = b->LinkText.isEmpty() ? b->Url : b->LinkText;
-    else if (const auto *b = shown.As<EmailBlock>())
-        words = b->LinkText.isEmpty() ? b->Address : b->LinkText;
-    else if (const auto *b = shown.As<ImageBlock>())
-        words = b->AltText.isEmpty() ? b->FileName : b->AltText;
+    if (const auto *paragraph = shown.As<ParagraphBlock>())
+        words = paragraph->Text;
+    else if (const auto *heading = shown.As<HeadingBlock>())
+        words = heading->Text;
+    else if (const auto *link = shown.As<LinkBlock>())
+        words = link->LinkText.isEmpty() ? link->Url : link->LinkText;
+    else if (const auto *email = shown.As<EmailBlock>())
+        words = email->LinkText.isEmpty() ? email->Address : email->LinkText;
+    else if (const auto *image = shown.As<ImageBlock>())
+        words = image->AltText.isEmpty() ? image->FileName : image->AltText;
     QString text = DecodeText(words).simplified();
     if (text.size() > 60)
         text = text.left(59) + u'…';
-    const QString kind = KindName(int(shown.Kind()));
+    const QString kind = KindName(shown.Kind());
     const QString place = QString::number(block + 1);
     const QString count = QString::number(page->Count());
     //: How assistive technology names a block of the stack: its kind, its place and the number of blocks
@@ -148,12 +148,15 @@ TStackWidget::TStackWidget(TBuildPanel *build, TBlockPanels *panels, WebPage *pa
         //: The tip of a brick of the palette; %1 is its kind ("Heading"), %2 its key ("Alt+4")
         brick->setToolTip(tr("%1 Web Block: drag it into the stack on the right, or press %2 to add one below "
                              "the selected block.")
-                              .arg(KindName(kind), AddShortcut(WebBlockKind(kind))));
+                              .arg(KindName(WebBlockKind(kind)), AddShortcut(WebBlockKind(kind))));
         brick->installEventFilter(this);
         // From the keyboard a brick adds its block below the selected one, as its shortcut does.
-        brick->Action = [this, kind] { m_stack.AddBlockBelowCurrent(WebBlockKind(kind)); };
+        brick->Action = [this, kind] {
+            m_stack.AddBlockBelowCurrent(WebBlockKind(kind));
+            Sync();
+        };
         //: How assistive technology names a brick of the palette; %1 is its kind ("Heading")
-        brick->setAccessibleName(tr("%1 Web Block").arg(KindName(kind)));
+        brick->setAccessibleName(tr("%1 Web Block").arg(KindName(WebBlockKind(kind))));
         brick->setAccessibleDescription(brick->toolTip());
         m_bricks[size_t(kind)] = brick;
     }
@@ -169,7 +172,10 @@ TStackWidget::TStackWidget(TBuildPanel *build, TBlockPanels *panels, WebPage *pa
     lblDelete->setGeometry(2, 222, 94, 16);
     auto *shredder = new TPictureButton(m_toolBox);
     // From the keyboard the shredder takes the selected block, as Alt+Delete does.
-    shredder->Action = [this] { m_stack.ShredCurrentBlock(); };
+    shredder->Action = [this] {
+        m_stack.ShredCurrentBlock();
+        Sync();
+    };
     m_imgShredderBack = shredder;
     m_imgShredderBack->setObjectName(u"imgShredderBack"_s);
     m_imgShredderBack->setPixmap(QPixmap::fromImage(LoadBitmapResource(u"Page_BuzzBack"_s)));
@@ -399,6 +405,27 @@ void TStackWidget::SyncTimer(QTimer *timer, bool on, int milliseconds)
         timer->stop();
 }
 
+QList<QWidget *> TStackWidget::TabOrder() const
+{
+    // As a person reads it: the palette down, the shredder under it, then the stack down.
+    QList<QWidget *> order;
+    for (QLabel *brick : m_bricks)
+        order.append(brick);
+    order.append(m_imgShredderBack);
+    for (TWebBlock *picture : m_slots)
+        order.append(picture);
+    order.append(m_scrollBar);
+    return order;
+}
+
+void TStackWidget::OrderTabs()
+{
+    const QList<QWidget *> order = TabOrder();
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    m_tabbedSlots = m_slots;
+}
+
 void TStackWidget::Sync()
 {
     m_syncing = true;
@@ -431,6 +458,8 @@ void TStackWidget::Sync()
         picture->move(SC::StackX, SC::SlotTop(slot));
         picture->setAccessibleName(BlockName(picture->BlockIndex));
     }
+    if (m_tabbedSlots != m_slots)
+        OrderTabs();
     if (m_dragged && m_stack.BlockDrag()) {
         m_dragged->move(m_stack.DraggedBlockPos());
         m_dragged->ShowKind(m_dragged->Kind(), true);

@@ -41,10 +41,14 @@ public:
     TWebBlock *SlotPicture(int slot) const;
     int SlotPictureCount() const { return int(m_slots.size()); }
     QScrollBar *ScrollBar() const { return m_scrollBar; }
+    /** What Tab reaches here, in order: the palette down, the shredder, the stack down. */
+    QList<QWidget *> TabOrder() const;
     QLabel *Shredder() const { return m_imgShredder; }
 
     /** How assistive technology names a block of the stack: "Heading: The Family News, block 1 of 5". */
     QString BlockName(int block) const;
+    /** A kind of block as the screen names it: "Heading", in the run's language. */
+    static QString KindName(WebBlockKind kind);
 
     /** The shortcut texts of the builder's keyboard commands, as the tooltips show them. */
     static QString AddShortcut(WebBlockKind kind);
@@ -57,6 +61,8 @@ private:
     bool SlotEvent(TWebBlock *picture, QEvent *event);
     void CreateShortcuts();
     /** Puts every picture where the controller says and starts or stops the timers. */
+    /** Tab goes down the palette, to the shredder, then down the stack. */
+    void OrderTabs();
     void Sync();
     void SyncTimer(QTimer *timer, bool on, int milliseconds);
     void Hold(bool holding);
@@ -75,6 +81,7 @@ private:
     QLabel *m_imgShredderBack = nullptr;
     QLabel *m_imgShredder = nullptr;
     QScrollBar *m_scrollBar = nullptr;
+    std::vector<TWebBlock *> m_tabbedSlots; // the stack's pictures when Tab's order was last set
     QLabel *m_hint = nullptr;
 
     QTimer *m_timAnim;

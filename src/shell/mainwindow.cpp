@@ -47,6 +47,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -163,6 +164,7 @@ void TfrmMain::FormCreate()
 
     ApplyHelpContexts(this);
     ApplyCaptions(this);
+    OrderTabs();
     // The scroll bars of the text boxes and views say which way they scroll.
     for (QAbstractScrollArea *area : findChildren<QAbstractScrollArea *>()) {
         area->verticalScrollBar()->setAccessibleName(tr("Scroll up and down"));
@@ -209,6 +211,73 @@ void TfrmMain::FormCreate()
     m_flow->Enter(WorkStage::Choose);
 }
 
+namespace {
+
+// The controls of `panel` that Tab reaches, in the order it reaches them now.
+QList<QWidget *> TabbedIn(QWidget *panel)
+{
+    QList<QWidget *> found;
+    QWidget *start = panel->window();
+    for (QWidget *w = start->nextInFocusChain(); w && w != start; w = w->nextInFocusChain()) {
+        if (panel->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !found.contains(w))
+            found.append(w);
+    }
+    return found;
+}
+
+// `controls` with those named in `first` at the front and those named in `last` at the back,
+// each in the order named; the others keep their order between them.
+QList<QWidget *> InOrder(const QList<QWidget *> &controls, std::initializer_list<const char *> first,
+                         std::initializer_list<const char *> last)
+{
+    QList<QWidget *> front, middle, back;
+    const auto named = [&](const char *name) -> QWidget * {
+        for (QWidget *control : controls) {
+            if (control->objectName() == QLatin1String(name))
+                return control;
+        }
+        return nullptr;
+    };
+    for (const char *name : first) {
+        if (QWidget *control = named(name))
+            front.append(control);
+    }
+    for (const char *name : last) {
+        if (QWidget *control = named(name))
+            back.append(control);
+    }
+    for (QWidget *control : controls) {
+        if (!front.contains(control) && !back.contains(control))
+            middle.append(control);
+    }
+    return front + middle + back;
+}
+
+} // namespace
+
+void TfrmMain::OrderTabs()
+{
+    QList<QWidget *> order;
+    for (int stage = 1; stage <= 4; ++stage)
+        order.append(findChild<QWidget *>(QStringLiteral("spdStage%1").arg(stage)));
+    order += TabbedIn(m_pnlChoose);
+    // Build: the palette and the stack on the left, then the block's panel on the right.
+    order += m_stackWidget->TabOrder();
+    order += TabbedIn(m_blockPanels);
+    // View: the title, the tabs and what they show, the phones box; then the styles on the right.
+    if (auto *tabs = m_pnlView->findChild<QTabBar *>())
+        tabs->setFocusPolicy(Qt::TabFocus);
+    order += InOrder(TabbedIn(m_pnlView), {"txtTitle", "qt_tabwidget_tabbar", "ctlHTML", "memHTML", "chkPhones"},
+                     {"lstStyles", "btnEditStyle"});
+    // Send: the server and the files on the left, then the web on the right.
+    order += InOrder(TabbedIn(m_pnlSend), {"cmbServers", "spdEditWWW", "lstFiles", "chkLogo", "chkSendAll", "imgUpload"},
+                     {"imgUploadLeft", "imgUploadRight"});
+    order += TabbedIn(m_pnlLower);
+    order.removeAll(nullptr);
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
 void TfrmMain::CreateMenus()
 {
     MainMenuCommands commands;
@@ -242,6 +311,25 @@ void TfrmMain::CreateMenus()
     m_menus = CreateMainMenus(menuBar(), commands);
 }
 
+void TfrmMain::AnnounceStackChange(StackChange change, WebBlockKind kind)
+{
+    const int current = m_page.CurrentBlock();
+    switch (change) {
+    case StackChange::Add:
+        //: Said by a screen reader; %1 names the block: "Heading: Our news, block 2 of 5"
+        Announce(this, tr("Added: %1").arg(m_stackWidget->BlockName(current)));
+        break;
+    case StackChange::Move:
+        //: Said by a screen reader; %1 names the block where it now stands: "Heading: Our news, block 3 of 5"
+        Announce(this, tr("Moved: %1").arg(m_stackWidget->BlockName(current)));
+        break;
+    case StackChange::Shred:
+        //: Said by a screen reader; %1 is the kind of block ("Heading"), %2 the number of blocks left
+        Announce(this, tr("%1 block shredded. Blocks left: %2").arg(TStackWidget::KindName(kind)).arg(m_page.Count()));
+        break;
+    }
+}
+
 void TfrmMain::ConnectHistory()
 {
     PageHistory::Hooks &hooks = m_history->Callbacks();
@@ -263,6 +351,7 @@ void TfrmMain::ConnectHistory()
                                                               const StackView &before) {
         static constexpr StepKind steps[] = {StepKind::Add, StepKind::Move, StepKind::Shred};
         m_history->Record(steps[int(change)], kind, before);
+        AnnounceStackChange(change, kind);
     };
     m_blockPanels->SetHistory(m_history.get());
     m_pnlView->SetHistory(m_history.get());

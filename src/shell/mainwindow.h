@@ -121,6 +121,10 @@ private:
     void CreateMenus();
     /** Ties the page's history to the panels that change the page and show it. */
     void ConnectHistory();
+    /** Tab goes as a person reads the window: the steps, the stage's columns left to right, the lower bar. */
+    void OrderTabs();
+    /** Says to a screen reader what a change of the stack did. */
+    void AnnounceStackChange(StackChange change, WebBlockKind kind);
     /** After an undo or redo: the stack, the panels and, where it holds the page, the HTML view. */
     void ShowPageState(const QByteArray &handHtml, const StackView &view);
     /** Whether a step may be taken back now: not while a block is carried or a stage changes. */

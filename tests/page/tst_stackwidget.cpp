@@ -281,6 +281,14 @@ void TestStackWidget::picturesActFromTheKeyboard()
     // A press from assistive technology acts once its call has returned.
     QTRY_COMPARE(Page().CurrentBlock(), current);
     QTRY_COMPARE(shown(), kinds);
+    // The stack shows the page at once, as after a key of the builder.
+    const auto pictured = [this] {
+        QString kinds;
+        for (int slot = 0; Stack()->SlotPicture(slot) && Stack()->SlotPicture(slot)->BlockIndex >= 0; ++slot)
+            kinds += QString::number(int(Stack()->SlotPicture(slot)->Kind()));
+        return kinds;
+    };
+    QCOMPARE(pictured(), kinds);
     Page().Modified = false;
 }
 

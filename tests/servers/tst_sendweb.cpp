@@ -1,3 +1,4 @@
+#include "base/announcer.h"
 #include "documents/documentcommands.h"
 #include "html/htmlgenerator.h"
 #include "html/pagelogo.h"
@@ -388,6 +389,8 @@ void TestSendWeb::pageTheWebDoesNotShowIsSaid()
     QCOMPARE(m_person->Messages().constLast(), line);
     QCOMPARE(joyWindows, 0); // no fireworks for a page the web does not show
     QCOMPARE(m_frmMain->CurrentStage(), WorkStage::Sent); // the files are there all the same
+    // A screen reader hears the same, once the upload window has gone.
+    QCOMPARE(TAnnouncer::Of(m_frmMain.get())->Words(), line);
 }
 
 void TestSendWeb::yourPageAfterUpload()

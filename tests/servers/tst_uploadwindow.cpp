@@ -1,3 +1,4 @@
+#include "base/announcer.h"
 #include "documents/documentcommands.h"
 #include "servers/ftpserver.h"
 #include "servers/joywindow.h"
@@ -364,6 +365,8 @@ void TestUploadWindow::uploadWindowShowsEachStep()
     QVERIFY(frmUpload.UploadSucceeded());
     QVERIFY(!frmUpload.isVisible());
     QCOMPARE(frmUpload.StatusText(), u" Upload Completed."_s);
+    // Each status was said to a screen reader as it came.
+    QCOMPARE(TAnnouncer::Of(&frmUpload)->Words(), u"Upload Completed."_s);
     QVERIFY(!statuses.isEmpty());
     QCOMPARE(statuses.front().front().toString(), u"Connecting to "_s + QString::fromLocal8Bit(server.Address));
     auto *pbProgress = frmUpload.findChild<QProgressBar *>(u"pbProgress"_s);

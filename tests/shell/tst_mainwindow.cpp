@@ -1,3 +1,4 @@
+#include "base/announcer.h"
 #include "documents/choosepanel.h"
 #include "documents/documentfile.h"
 #include "page/buildpanel.h"
@@ -39,6 +40,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -75,6 +77,7 @@ private Q_SLOTS:
     void picturesThatActAreNamed();
     void stagesFromTheKeyboard();
     void stepsAreButtonsOfTheirOwn();
+    void announcesWhatChangesWithoutAClick();
     void tabFollowsTheScreen_data();
     void tabFollowsTheScreen();
     void captionsFromTheStringTable();
@@ -238,10 +241,44 @@ void TestMainWindow::stepsAreButtonsOfTheirOwn()
     QVERIFY(lblSent && !lblSent->isVisible());
 }
 
+// What changes without a click is said to a screen reader: the step, a block added, moved or shredded.
+void TestMainWindow::announcesWhatChangesWithoutAClick()
+{
+    m_frmMain->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_frmMain.get()));
+    TAnnouncer *announcer = TAnnouncer::Of(m_frmMain.get());
+    QSignalSpy said(announcer, &TAnnouncer::Said);
+    const auto key = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_frmMain.get(), key, modifiers);
+        return announcer->Words();
+    };
+    QCOMPARE(key(Qt::Key_2, Qt::ControlModifier), u"Step 2 of 4: Build your page"_s);
+    QCOMPARE(key(Qt::Key_4, Qt::AltModifier), u"Added: Heading, block 1 of 1"_s);
+    QCOMPARE(key(Qt::Key_1, Qt::AltModifier), u"Added: Paragraph, block 2 of 2"_s);
+    QCOMPARE(key(Qt::Key_Up, Qt::AltModifier | Qt::ShiftModifier), u"Moved: Paragraph, block 1 of 2"_s);
+    QCOMPARE(key(Qt::Key_Delete, Qt::AltModifier), u"Paragraph block shredded. Blocks left: 1"_s);
+    QCOMPARE(key(Qt::Key_3, Qt::ControlModifier), u"Step 3 of 4: View your page"_s);
+    QCOMPARE(said.size(), 6);
+    // The announcer is a notification named by its words; it draws nothing and takes no keys.
+    QAccessibleInterface *seen = QAccessible::queryAccessibleInterface(announcer);
+    QVERIFY(seen);
+    QCOMPARE(seen->role(), QAccessible::Notification);
+    QCOMPARE(seen->text(QAccessible::Name), u"Step 3 of 4: View your page"_s);
+    QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
+    QVERIFY(announcer->size().width() <= 1 && announcer->size().height() <= 1);
+    m_frmMain->Page().Modified = false;
+}
+
 void TestMainWindow::tabFollowsTheScreen_data()
 {
     QTest::addColumn<int>("stage");
-    QTest::newRow("Choose") << int(WorkStage::Choose);
+    QTest::addColumn<QStringList>("reached"); // among what Tab reaches
+    QTest::newRow("Choose") << int(WorkStage::Choose) << QStringList{u"imgExit"_s};
+    QTest::newRow("Build") << int(WorkStage::Build)
+                           << QStringList{u"imgBrHeading"_s, u"imgShredderBack"_s, u"TWebBlock"_s, u"txtHeading"_s};
+    QTest::newRow("View") << int(WorkStage::View)
+                          << QStringList{u"qt_tabwidget_tabbar"_s, u"ctlHTML"_s, u"lstStyles"_s, u"imgView"_s};
+    QTest::newRow("Send") << int(WorkStage::Send) << QStringList{u"cmbServers"_s, u"imgUpload"_s, u"imgUploadRight"_s};
 }
 
 // Tab goes through the window as a person reads it: down a column, then on to the column to
@@ -249,6 +286,7 @@ void TestMainWindow::tabFollowsTheScreen_data()
 void TestMainWindow::tabFollowsTheScreen()
 {
     QFETCH(int, stage);
+    QFETCH(QStringList, reached);
     WriteSetting(Settings::SaveInfo, "No");
     QVERIFY(m_frmMain->ShowRedPill(WorkStage::Build));
     m_frmMain->activateWindow();
@@ -256,6 +294,11 @@ void TestMainWindow::tabFollowsTheScreen()
     // A heading, so that the stack holds a block and its panel shows.
     QTest::keyClick(m_frmMain->findChild<QWidget *>(u"imgBrHeading"_s), Qt::Key_Space);
     QCOMPARE(m_frmMain->Page().Count(), 1);
+    QTRY_VERIFY(m_frmMain->StackWidget()->SlotPicture(0)); // once it has flown into the stack
+    if (WorkStage(stage) == WorkStage::Send) { // saved first
+        m_person->AnswerMessage(Answer::Ok);
+        m_person->AnswerFile(m_dir->filePath(u"Tabs.pve"_s));
+    }
     QVERIFY(m_frmMain->ShowRedPill(WorkStage(stage)));
     m_frmMain->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_frmMain.get()));
@@ -282,6 +325,8 @@ void TestMainWindow::tabFollowsTheScreen()
         QVERIFY2(!(up && !rightward) && !(leftward && !(b.top() > a.bottom() - 4)),
                  qPrintable(u"%1 (%4,%5) comes after %2 (%6,%7) in: %3"_s.arg(seen[i], seen[i - 1], seen.join(u", "_s)).arg(b.left()).arg(b.top()).arg(a.left()).arg(a.top())));
     }
+    for (const QString &name : reached)
+        QVERIFY2(seen.contains(name), qPrintable(name + u" is not in: "_s + seen.join(u", "_s)));
     m_frmMain->Page().Modified = false;
 }
 
