@@ -1903,14 +1903,14 @@ Diesem Schlüssel für diesen Server vertrauen?</translation>
         <translation>Linie</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+27"/>
         <source>Click to fill in this Web Block; drag it up or down to move it, or onto the shredder to delete it.
 Keys: Alt+Up / Alt+Down select, Alt+Shift+Up / Alt+Shift+Down move, Alt+Delete shreds.</source>
         <translation>Klicken Sie, um diesen Web-Block auszufüllen. Ziehen Sie ihn nach oben oder unten, um ihn zu verschieben, oder auf den Schredder, um ihn zu löschen.
 Tasten: Alt+Pfeil nach oben / Alt+Pfeil nach unten wählen aus, Alt+Umschalt+Pfeil nach oben / Alt+Umschalt+Pfeil nach unten verschieben, Alt+Entf schreddert.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+38"/>
         <source>%1, block %2 of %3</source>
         <extracomment>How assistive technology names a block of the stack: its kind, its place and the number of blocks</extracomment>
         <translation>%1, Block %2 von %3</translation>
@@ -1928,13 +1928,13 @@ Tasten: Alt+Pfeil nach oben / Alt+Pfeil nach unten wählen aus, Alt+Umschalt+Pfe
         <translation>Web-Block %1: Ziehen Sie ihn rechts in den Stapel, oder drücken Sie %2, um ihn unter dem ausgewählten Block einzufügen.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>%1 Web Block</source>
         <extracomment>How assistive technology names a brick of the palette; %1 is its kind (&quot;Heading&quot;)</extracomment>
         <translation>Web-Block %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>Drop a Web Block here to delete it (or select it and press Alt+Delete).</source>
         <translation>Legen Sie einen Web-Block hier ab, um ihn zu löschen (oder wählen Sie ihn aus und drücken Sie Alt+Entf).</translation>
     </message>
@@ -2226,7 +2226,7 @@ Tasten: Alt+Pfeil nach oben / Alt+Pfeil nach unten wählen aus, Alt+Umschalt+Pfe
 <context>
     <name>TfrmMain</name>
     <message>
-        <location filename="../../src/shell/mainwindow.cpp" line="+168"/>
+        <location filename="../../src/shell/mainwindow.cpp" line="+170"/>
         <source>Scroll up and down</source>
         <translation>Nach oben und unten blättern</translation>
     </message>
@@ -2234,6 +2234,24 @@ Tasten: Alt+Pfeil nach oben / Alt+Pfeil nach unten wählen aus, Alt+Umschalt+Pfe
         <location line="+1"/>
         <source>Scroll left and right</source>
         <translation>Nach links und rechts blättern</translation>
+    </message>
+    <message>
+        <location line="+149"/>
+        <source>Added: %1</source>
+        <extracomment>Said by a screen reader; %1 names the block: &quot;Heading: Our news, block 2 of 5&quot;</extracomment>
+        <translation>Hinzugefügt: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Moved: %1</source>
+        <extracomment>Said by a screen reader; %1 names the block where it now stands: &quot;Heading: Our news, block 3 of 5&quot;</extracomment>
+        <translation>Verschoben: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 block shredded. Blocks left: %2</source>
+        <extracomment>Said by a screen reader; %1 is the kind of block (&quot;Heading&quot;), %2 the number of blocks left</extracomment>
+        <translation>%1-Block geschreddert. Verbleibende Blöcke: %2</translation>
     </message>
 </context>
 <context>
@@ -2492,7 +2510,7 @@ Tasten: Alt+Pfeil nach oben / Alt+Pfeil nach unten wählen aus, Alt+Umschalt+Pfe
     <message>
         <location line="+4"/>
         <source>A server&apos;s description cannot contain &quot;/&quot; or &quot;\&quot;. Please enter another description for your server.</source>
-        <translation>Die Beschreibung eines Servers darf weder "/" noch "\" enthalten. Bitte geben Sie eine andere Beschreibung für Ihren Server ein.</translation>
+        <translation>Die Beschreibung eines Servers darf weder &quot;/&quot; noch &quot;\&quot; enthalten. Bitte geben Sie eine andere Beschreibung für Ihren Server ein.</translation>
     </message>
     <message>
         <location line="+6"/>

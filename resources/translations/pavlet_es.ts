@@ -1903,14 +1903,14 @@ Huella de la clave: %3
         <translation>Línea</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+27"/>
         <source>Click to fill in this Web Block; drag it up or down to move it, or onto the shredder to delete it.
 Keys: Alt+Up / Alt+Down select, Alt+Shift+Up / Alt+Shift+Down move, Alt+Delete shreds.</source>
         <translation>Haga clic para rellenar este Bloque Web; arrástrelo arriba o abajo para moverlo, o a la trituradora para eliminarlo.
 Teclas: Alt+Arriba / Alt+Abajo seleccionan, Alt+Mayús+Arriba / Alt+Mayús+Abajo mueven, Alt+Supr tritura.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+38"/>
         <source>%1, block %2 of %3</source>
         <extracomment>How assistive technology names a block of the stack: its kind, its place and the number of blocks</extracomment>
         <translation>%1, bloque %2 de %3</translation>
@@ -1928,13 +1928,13 @@ Teclas: Alt+Arriba / Alt+Abajo seleccionan, Alt+Mayús+Arriba / Alt+Mayús+Abajo
         <translation>Bloque Web %1: arrástrelo a la pila de la derecha, o pulse %2 para añadir uno debajo del bloque seleccionado.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>%1 Web Block</source>
         <extracomment>How assistive technology names a brick of the palette; %1 is its kind (&quot;Heading&quot;)</extracomment>
         <translation>Bloque Web %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>Drop a Web Block here to delete it (or select it and press Alt+Delete).</source>
         <translation>Suelte aquí un Bloque Web para eliminarlo (o selecciónelo y pulse Alt+Supr).</translation>
     </message>
@@ -2226,7 +2226,7 @@ Teclas: Alt+Arriba / Alt+Abajo seleccionan, Alt+Mayús+Arriba / Alt+Mayús+Abajo
 <context>
     <name>TfrmMain</name>
     <message>
-        <location filename="../../src/shell/mainwindow.cpp" line="+168"/>
+        <location filename="../../src/shell/mainwindow.cpp" line="+170"/>
         <source>Scroll up and down</source>
         <translation>Desplazar arriba y abajo</translation>
     </message>
@@ -2234,6 +2234,24 @@ Teclas: Alt+Arriba / Alt+Abajo seleccionan, Alt+Mayús+Arriba / Alt+Mayús+Abajo
         <location line="+1"/>
         <source>Scroll left and right</source>
         <translation>Desplazar a izquierda y derecha</translation>
+    </message>
+    <message>
+        <location line="+149"/>
+        <source>Added: %1</source>
+        <extracomment>Said by a screen reader; %1 names the block: &quot;Heading: Our news, block 2 of 5&quot;</extracomment>
+        <translation>Añadido: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Moved: %1</source>
+        <extracomment>Said by a screen reader; %1 names the block where it now stands: &quot;Heading: Our news, block 3 of 5&quot;</extracomment>
+        <translation>Movido: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 block shredded. Blocks left: %2</source>
+        <extracomment>Said by a screen reader; %1 is the kind of block (&quot;Heading&quot;), %2 the number of blocks left</extracomment>
+        <translation>Bloque %1 triturado. Bloques restantes: %2</translation>
     </message>
 </context>
 <context>

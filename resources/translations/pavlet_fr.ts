@@ -1903,14 +1903,14 @@ Faire confiance à cette clé pour ce serveur&#xa0;?</translation>
         <translation>Ligne</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+27"/>
         <source>Click to fill in this Web Block; drag it up or down to move it, or onto the shredder to delete it.
 Keys: Alt+Up / Alt+Down select, Alt+Shift+Up / Alt+Shift+Down move, Alt+Delete shreds.</source>
         <translation>Cliquez pour remplir ce bloc Web&#xa0;; faites-le glisser vers le haut ou le bas pour le déplacer, ou sur le broyeur pour le supprimer.
 Touches&#xa0;: Alt+Flèche haut / Alt+Flèche bas sélectionnent, Alt+Maj+Flèche haut / Alt+Maj+Flèche bas déplacent, Alt+Suppr broie.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+38"/>
         <source>%1, block %2 of %3</source>
         <extracomment>How assistive technology names a block of the stack: its kind, its place and the number of blocks</extracomment>
         <translation>%1, bloc %2 sur %3</translation>
@@ -1928,13 +1928,13 @@ Touches&#xa0;: Alt+Flèche haut / Alt+Flèche bas sélectionnent, Alt+Maj+Flèch
         <translation>Bloc %1&#xa0;: faites-le glisser dans la pile à droite, ou appuyez sur %2 pour en ajouter un sous le bloc sélectionné.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>%1 Web Block</source>
         <extracomment>How assistive technology names a brick of the palette; %1 is its kind (&quot;Heading&quot;)</extracomment>
         <translation>Bloc %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>Drop a Web Block here to delete it (or select it and press Alt+Delete).</source>
         <translation>Déposez ici un bloc Web pour le supprimer (ou sélectionnez-le et appuyez sur Alt+Suppr).</translation>
     </message>
@@ -2226,7 +2226,7 @@ Touches&#xa0;: Alt+Flèche haut / Alt+Flèche bas sélectionnent, Alt+Maj+Flèch
 <context>
     <name>TfrmMain</name>
     <message>
-        <location filename="../../src/shell/mainwindow.cpp" line="+168"/>
+        <location filename="../../src/shell/mainwindow.cpp" line="+170"/>
         <source>Scroll up and down</source>
         <translation>Faire défiler verticalement</translation>
     </message>
@@ -2234,6 +2234,24 @@ Touches&#xa0;: Alt+Flèche haut / Alt+Flèche bas sélectionnent, Alt+Maj+Flèch
         <location line="+1"/>
         <source>Scroll left and right</source>
         <translation>Faire défiler horizontalement</translation>
+    </message>
+    <message>
+        <location line="+149"/>
+        <source>Added: %1</source>
+        <extracomment>Said by a screen reader; %1 names the block: &quot;Heading: Our news, block 2 of 5&quot;</extracomment>
+        <translation>Ajouté : %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Moved: %1</source>
+        <extracomment>Said by a screen reader; %1 names the block where it now stands: &quot;Heading: Our news, block 3 of 5&quot;</extracomment>
+        <translation>Déplacé : %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 block shredded. Blocks left: %2</source>
+        <extracomment>Said by a screen reader; %1 is the kind of block (&quot;Heading&quot;), %2 the number of blocks left</extracomment>
+        <translation>Bloc %1 broyé. Blocs restants : %2</translation>
     </message>
 </context>
 <context>

@@ -37,16 +37,19 @@ TfrmHTMLWarn::TfrmHTMLWarn(QWidget *parent)
     butNo->setObjectName(QStringLiteral("butNo"));
     connect(butNo, &QPushButton::clicked, this, [this] { Answered(Answer::No); });
 
+    // The box on a row of its own: in some languages its words take most of the width.
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_chkHTML);
     buttons->addStretch();
     buttons->addWidget(butYes);
     buttons->addWidget(butNo);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(lbl1);
     layout->addWidget(lbl2);
+    layout->addWidget(m_chkHTML);
     layout->addLayout(buttons);
     setFixedWidth(420);
+    // As tall as its words need at that width, in every language.
+    setMinimumHeight(heightForWidth(420));
 }
 
 bool TfrmHTMLWarn::DontShowAgain() const

@@ -42,6 +42,8 @@ TfrmSaveInfo::TfrmSaveInfo(QWidget *parent)
     layout->addWidget(m_chkShow);
     layout->addWidget(btnJoy, 0, Qt::AlignRight);
     setFixedWidth(380);
+    // As tall as its words need at that width, in every language.
+    setMinimumHeight(heightForWidth(380));
 }
 
 bool TfrmSaveInfo::DontShowAgain() const
