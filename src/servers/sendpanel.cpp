@@ -78,6 +78,7 @@ TSendPanel::TSendPanel(QWidget *parent)
     auto *lblUpServer = new QLabel(Text(5002), this);
     lblUpServer->setObjectName(QStringLiteral("lblUpServer"));
     m_cmbServers->setObjectName(QStringLiteral("cmbServers"));
+    lblUpServer->setBuddy(m_cmbServers); // a list is named by the words above it
     m_cmbServers->setAccessibleName(tr("Server to upload to"));
     connect(m_cmbServers, &QComboBox::activated, this,
             [this] { Q_EMIT ServerChosen(m_cmbServers->currentText().toLocal8Bit()); });
@@ -87,6 +88,7 @@ TSendPanel::TSendPanel(QWidget *parent)
     auto *lblUploadFiles = new QLabel(Text(5005), this);
     lblUploadFiles->setObjectName(QStringLiteral("lblUploadFiles"));
     m_lstFiles->setObjectName(QStringLiteral("lstFiles"));
+    lblUploadFiles->setBuddy(m_lstFiles);
     m_lstFiles->setAccessibleName(tr("Files to upload"));
     m_lstFiles->setEnabled(false);
     m_lstFiles->setProperty("helpContext", 41);

@@ -122,6 +122,7 @@ TfrmServerWizard::TfrmServerWizard(const ServerList &servers, const IspPresetLis
             "If you can't see your  ISP in the list below, choose 'Common' (the first item in the list).  Pavlet "
             "Express will try to configure your details to work with most common ISP configurations."));
         QLabel *lblISP = Label("lblISP", tr("Select Internet Service Provider"));
+        lblISP->setBuddy(m_cmbServerType); // a list is named by the words above it
         for (QLabel *label : {label1, label2, lblISP}) {
             label->setProperty("helpContext", 105);
             label->setProperty("whatsThisContext", 105);
@@ -164,14 +165,21 @@ TfrmServerWizard::TfrmServerWizard(const ServerList &servers, const IspPresetLis
         bind(m_txtPassword, &ServerInfo::Password);
         m_lblLogin = Label("lblLogin", Prompt(kStandardPrompts.Login));
         m_lblPassword = Label("lblPassword", Prompt(kStandardPrompts.Password));
+        // Each box is labelled by the words above it, for a screen reader too.
+        m_lblLogin->setBuddy(m_txtLogin);
+        m_lblPassword->setBuddy(m_txtPassword);
         //: A button of the server wizard: opens the page of the server's folder, web address and protocol
         auto *butAdvanced = Button("butAdvanced", tr("&Advanced"));
         connect(butAdvanced, &QPushButton::clicked, this, &TfrmServerWizard::butAdvancedClick);
         auto *layout = new QVBoxLayout(m_tab2);
-        layout->addWidget(Label("lblName", tr("Enter a description for your Server e.g. My Web Server")));
+        QLabel *lblName = Label("lblName", tr("Enter a description for your Server e.g. My Web Server"));
+        lblName->setBuddy(m_txtName);
+        layout->addWidget(lblName);
         layout->addWidget(m_txtName);
-        layout->addWidget(Label("lblServer", tr("Enter the Server address. Usually this address is of the "
-                                                "form:   ftp.example.net")));
+        QLabel *lblServer = Label("lblServer", tr("Enter the Server address. Usually this address is of the "
+                                                  "form:   ftp.example.net"));
+        lblServer->setBuddy(m_txtAddress);
+        layout->addWidget(lblServer);
         layout->addWidget(m_txtAddress);
         layout->addWidget(m_lblLogin);
         layout->addWidget(m_txtLogin);
@@ -237,6 +245,8 @@ TfrmServerWizard::TfrmServerWizard(const ServerList &servers, const IspPresetLis
         });
         m_lblDir = Label("lblDir", Prompt(kStandardPrompts.Dir));
         m_lblURL = Label("lblURL", Prompt(kStandardPrompts.URL));
+        m_lblDir->setBuddy(m_txtDirectory);
+        m_lblURL->setBuddy(m_txtURL);
         m_grpAdvanced = new QGroupBox(tr("Advanced Server Details"));
         m_grpAdvanced->setObjectName(QStringLiteral("grpAdvanced"));
         auto *group = new QVBoxLayout(m_grpAdvanced);
@@ -266,7 +276,9 @@ TfrmServerWizard::TfrmServerWizard(const ServerList &servers, const IspPresetLis
         });
         auto *protocol = new QHBoxLayout;
         //: The label of the server wizard's list of protocols (FTP, FTPS, SFTP)
-        protocol->addWidget(Label("lblProtocol", tr("Connect with:")));
+        QLabel *lblProtocol = Label("lblProtocol", tr("Connect with:"));
+        lblProtocol->setBuddy(m_cmbProtocol);
+        protocol->addWidget(lblProtocol);
         protocol->addWidget(m_cmbProtocol, 1);
         auto *butTestAdvanced = Button("butTestConnectionAdvanced", tr("&Test Connection"));
         connect(butTestAdvanced, &QPushButton::clicked, this, &TfrmServerWizard::butTestConnectionClick);

@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QAccessible>
 #include <QTest>
 #include <QTimer>
 
@@ -61,6 +62,7 @@ class TestServerWizard : public QObject
 private Q_SLOTS:
     void init();
     void cleanup();
+    void everyBoxIsLabelled();
     void addCommonServer();
     void addWithPreset();
     void presetFillsTheServerWithoutAdvanced_data();
@@ -119,6 +121,23 @@ void TestServerWizard::init()
     m_storeBefore = ReadAll(m_store);
     m_person = std::make_unique<ScriptedPrompter>();
     Open(Presets());
+}
+
+// A screen reader names each box and list by the words above it: every one is labelled.
+void TestServerWizard::everyBoxIsLabelled()
+{
+    QStringList unlabelled;
+    for (QWidget *box : m_wiz->findChildren<QWidget *>()) {
+        if (!qobject_cast<QLineEdit *>(box) && !qobject_cast<QComboBox *>(box) && !qobject_cast<QListWidget *>(box))
+            continue;
+        if (box->parentWidget() && qobject_cast<QComboBox *>(box->parentWidget()))
+            continue; // a list's own line
+        QAccessibleInterface *seen = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(seen);
+        if (seen->relations(QAccessible::Label).isEmpty() && box->accessibleName().isEmpty())
+            unlabelled.append(box->objectName());
+    }
+    QVERIFY2(unlabelled.isEmpty(), qPrintable(unlabelled.join(QStringLiteral(", "))));
 }
 
 void TestServerWizard::Open(const IspPresetList &presets)
