@@ -745,6 +745,10 @@ def run_journey(prog, args, procs, tmp):
         time.sleep(1)
         dump(wizard)
     no_check = prog.control("the address check", root=wizard, role=pyatspi.ROLE_CHECK_BOX, contains="check my page")
+    # The walk cannot open this page with empty boxes: it is checked here, filled in.
+    problems = offences(wizard, "server wizard, advanced page")
+    if problems:
+        raise Failure("\n".join(problems))
     if not states(no_check).contains(pyatspi.STATE_CHECKED):
         press(no_check)
     press(prog.control("Finish", root=wizard, role=pyatspi.ROLE_PUSH_BUTTON, contains="Finish"))
