@@ -1819,12 +1819,12 @@ Diesem Schlüssel für diesen Server vertrauen?</translation>
         <translation>Alle Dateien neu senden</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Server to upload to</source>
         <translation>Server zum Hochladen</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Files to upload</source>
         <translation>Dateien zum Hochladen</translation>
     </message>
@@ -2390,7 +2390,7 @@ Tasten: Alt+Pfeil nach oben / Alt+Pfeil nach unten wählen aus, Alt+Umschalt+Pfe
         <translation>Internetanbieter auswählen</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Server description</source>
         <translation>Beschreibung des Servers</translation>
     </message>
@@ -2410,7 +2410,7 @@ Tasten: Alt+Pfeil nach oben / Alt+Pfeil nach unten wählen aus, Alt+Umschalt+Pfe
         <translation>Passwort</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>&amp;Advanced</source>
         <extracomment>A button of the server wizard: opens the page of the server&apos;s folder, web address and protocol</extracomment>
         <translation>&amp;Erweitert</translation>
@@ -2421,19 +2421,19 @@ Tasten: Alt+Pfeil nach oben / Alt+Pfeil nach unten wählen aus, Alt+Umschalt+Pfe
         <translation>Geben Sie eine Beschreibung für Ihren Server ein, z. B. Mein Webserver</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Enter the Server address. Usually this address is of the form:   ftp.example.net</source>
         <translation>Geben Sie die Adresse des Servers ein. Meist hat sie die Form:   ftp.example.net</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+90"/>
+        <location line="+10"/>
+        <location line="+96"/>
         <source>&amp;Test Connection</source>
         <extracomment>A button of the server wizard: tries the server with the details typed, in a window of its own</extracomment>
         <translation>&amp;Verbindung testen</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-70"/>
         <source>Directory on the server</source>
         <translation>Verzeichnis auf dem Server</translation>
     </message>
@@ -2458,12 +2458,18 @@ Tasten: Alt+Pfeil nach oben / Alt+Pfeil nach unten wählen aus, Alt+Umschalt+Pfe
         <translation>Nach jedem Hochladen öffnet Pavlet Express die Webadresse Ihrer Seite, um sicherzugehen, dass das Web die gesendete Seite zeigt. Setzen Sie hier ein Häkchen bei einem Server, dessen Seiten von diesem Computer aus nicht zu sehen sind.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>Advanced Server Details</source>
         <translation>Erweiterte Serverangaben</translation>
     </message>
     <message>
         <location line="+14"/>
+        <source>FTP</source>
+        <extracomment>A protocol&apos;s name in the server wizard&apos;s &quot;Connect with:&quot; list; most languages keep it</extracomment>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>FTP with TLS (FTPS)</source>
         <extracomment>A protocol in the server wizard&apos;s &quot;Connect with:&quot; list</extracomment>
         <translation>FTP mit TLS (FTPS)</translation>
@@ -2481,7 +2487,7 @@ Tasten: Alt+Pfeil nach oben / Alt+Pfeil nach unten wählen aus, Alt+Umschalt+Pfe
         <translation>Verbinden mit:</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>To edit a server in the list below, select  the server and then click the Next button. The order of the servers in the list below, will be the same in as the Server List in &quot;Upload to Host&quot;</source>
         <translation>Um einen Server in der Liste unten zu bearbeiten, wählen Sie ihn aus und klicken Sie dann auf Weiter. Die Reihenfolge der Server in der Liste unten ist dieselbe wie in der Liste „Server zum Hochladen“.</translation>
     </message>

@@ -1819,12 +1819,12 @@ Huella de la clave: %3
         <translation>Enviar todo de nuevo</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Server to upload to</source>
         <translation>Servidor de destino</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Files to upload</source>
         <translation>Archivos para subir</translation>
     </message>
@@ -2390,7 +2390,7 @@ Teclas: Alt+Arriba / Alt+Abajo seleccionan, Alt+Mayús+Arriba / Alt+Mayús+Abajo
         <translation>Elija su proveedor de Internet</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Server description</source>
         <translation>Descripción del servidor</translation>
     </message>
@@ -2410,7 +2410,7 @@ Teclas: Alt+Arriba / Alt+Abajo seleccionan, Alt+Mayús+Arriba / Alt+Mayús+Abajo
         <translation>Contraseña</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>&amp;Advanced</source>
         <extracomment>A button of the server wizard: opens the page of the server&apos;s folder, web address and protocol</extracomment>
         <translation>&amp;Avanzado</translation>
@@ -2421,19 +2421,19 @@ Teclas: Alt+Arriba / Alt+Abajo seleccionan, Alt+Mayús+Arriba / Alt+Mayús+Abajo
         <translation>Escriba una descripción para su servidor, p. ej. Mi servidor web</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Enter the Server address. Usually this address is of the form:   ftp.example.net</source>
         <translation>Escriba la dirección del servidor. Normalmente tiene esta forma:   ftp.example.net</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+90"/>
+        <location line="+10"/>
+        <location line="+96"/>
         <source>&amp;Test Connection</source>
         <extracomment>A button of the server wizard: tries the server with the details typed, in a window of its own</extracomment>
         <translation>&amp;Probar conexión</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-70"/>
         <source>Directory on the server</source>
         <translation>Directorio del servidor</translation>
     </message>
@@ -2458,12 +2458,18 @@ Teclas: Alt+Arriba / Alt+Abajo seleccionan, Alt+Mayús+Arriba / Alt+Mayús+Abajo
         <translation>Después de cada subida, Pavlet Express abre la dirección web de su página para asegurarse de que la web muestra la página que ha enviado. Márquelo para un servidor cuyas páginas no se puedan ver desde este ordenador.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>Advanced Server Details</source>
         <translation>Datos avanzados del servidor</translation>
     </message>
     <message>
         <location line="+14"/>
+        <source>FTP</source>
+        <extracomment>A protocol&apos;s name in the server wizard&apos;s &quot;Connect with:&quot; list; most languages keep it</extracomment>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>FTP with TLS (FTPS)</source>
         <extracomment>A protocol in the server wizard&apos;s &quot;Connect with:&quot; list</extracomment>
         <translation>FTP con TLS (FTPS)</translation>
@@ -2481,7 +2487,7 @@ Teclas: Alt+Arriba / Alt+Abajo seleccionan, Alt+Mayús+Arriba / Alt+Mayús+Abajo
         <translation>Conectar con:</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>To edit a server in the list below, select  the server and then click the Next button. The order of the servers in the list below, will be the same in as the Server List in &quot;Upload to Host&quot;</source>
         <translation>Para editar un servidor de la lista de abajo, selecciónelo y haga clic en el botón Siguiente. Los servidores de la lista de abajo aparecen en el mismo orden que en la lista &quot;Servidor WWW de destino&quot;</translation>
     </message>

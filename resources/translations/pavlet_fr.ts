@@ -1819,12 +1819,12 @@ Faire confiance à cette clé pour ce serveur&#xa0;?</translation>
         <translation>Renvoyer tous les fichiers</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Server to upload to</source>
         <translation>Serveur Web de destination</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Files to upload</source>
         <translation>Fichiers à envoyer</translation>
     </message>
@@ -2239,19 +2239,19 @@ Touches&#xa0;: Alt+Flèche haut / Alt+Flèche bas sélectionnent, Alt+Maj+Flèch
         <location line="+149"/>
         <source>Added: %1</source>
         <extracomment>Said by a screen reader; %1 names the block: &quot;Heading: Our news, block 2 of 5&quot;</extracomment>
-        <translation>Ajouté : %1</translation>
+        <translation>Ajouté&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Moved: %1</source>
         <extracomment>Said by a screen reader; %1 names the block where it now stands: &quot;Heading: Our news, block 3 of 5&quot;</extracomment>
-        <translation>Déplacé : %1</translation>
+        <translation>Déplacé&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 block shredded. Blocks left: %2</source>
         <extracomment>Said by a screen reader; %1 is the kind of block (&quot;Heading&quot;), %2 the number of blocks left</extracomment>
-        <translation>Bloc %1 broyé. Blocs restants : %2</translation>
+        <translation>Bloc %1 broyé. Blocs restants&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2390,7 +2390,7 @@ Touches&#xa0;: Alt+Flèche haut / Alt+Flèche bas sélectionnent, Alt+Maj+Flèch
         <translation>Choisissez votre fournisseur d&apos;accès à Internet</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Server description</source>
         <translation>Description du serveur</translation>
     </message>
@@ -2410,7 +2410,7 @@ Touches&#xa0;: Alt+Flèche haut / Alt+Flèche bas sélectionnent, Alt+Maj+Flèch
         <translation>Mot de passe</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>&amp;Advanced</source>
         <extracomment>A button of the server wizard: opens the page of the server&apos;s folder, web address and protocol</extracomment>
         <translation>A&amp;vancé</translation>
@@ -2421,19 +2421,19 @@ Touches&#xa0;: Alt+Flèche haut / Alt+Flèche bas sélectionnent, Alt+Maj+Flèch
         <translation>Tapez une description pour votre serveur, par ex. Mon serveur Web</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Enter the Server address. Usually this address is of the form:   ftp.example.net</source>
         <translation>Tapez l&apos;adresse du serveur. Elle a en général la forme&#xa0;: ftp.example.net</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+90"/>
+        <location line="+10"/>
+        <location line="+96"/>
         <source>&amp;Test Connection</source>
         <extracomment>A button of the server wizard: tries the server with the details typed, in a window of its own</extracomment>
         <translation>Tester la &amp;connexion</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-70"/>
         <source>Directory on the server</source>
         <translation>Dossier sur le serveur</translation>
     </message>
@@ -2458,12 +2458,18 @@ Touches&#xa0;: Alt+Flèche haut / Alt+Flèche bas sélectionnent, Alt+Maj+Flèch
         <translation>Après chaque envoi, Pavlet Express ouvre l&apos;adresse Web de votre page pour vérifier que le Web montre bien la page envoyée. Cochez cette case pour un serveur dont les pages ne sont pas visibles depuis cet ordinateur.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>Advanced Server Details</source>
         <translation>Paramètres avancés du serveur</translation>
     </message>
     <message>
         <location line="+14"/>
+        <source>FTP</source>
+        <extracomment>A protocol&apos;s name in the server wizard&apos;s &quot;Connect with:&quot; list; most languages keep it</extracomment>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>FTP with TLS (FTPS)</source>
         <extracomment>A protocol in the server wizard&apos;s &quot;Connect with:&quot; list</extracomment>
         <translation>FTP avec TLS (FTPS)</translation>
@@ -2481,7 +2487,7 @@ Touches&#xa0;: Alt+Flèche haut / Alt+Flèche bas sélectionnent, Alt+Maj+Flèch
         <translation>Se connecter avec&#xa0;:</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>To edit a server in the list below, select  the server and then click the Next button. The order of the servers in the list below, will be the same in as the Server List in &quot;Upload to Host&quot;</source>
         <translation>Pour modifier un serveur de la liste ci-dessous, sélectionnez-le puis cliquez sur le bouton Suivant. Les serveurs de la liste ci-dessous sont dans le même ordre que dans la liste «&#xa0;Serveur Web de destination&#xa0;».</translation>
     </message>

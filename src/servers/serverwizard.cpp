@@ -260,8 +260,10 @@ TfrmServerWizard::TfrmServerWizard(const ServerList &servers, const IspPresetLis
         // The protocol stays open to choose for a provider's preset too.
         m_cmbProtocol = new QComboBox;
         m_cmbProtocol->setObjectName(QStringLiteral("cmbProtocol"));
-        //: A protocol in the server wizard's "Connect with:" list
-        m_cmbProtocol->addItems({QStringLiteral("FTP"), tr("FTP with TLS (FTPS)"),
+        m_cmbProtocol->addItems({//: A protocol's name in the server wizard's "Connect with:" list; most languages keep it
+                                 tr("FTP"),
+                                 //: A protocol in the server wizard's "Connect with:" list
+                                 tr("FTP with TLS (FTPS)"),
                                  //: A protocol in the server wizard's "Connect with:" list
                                  tr("SFTP (file transfer over SSH)")});
         connect(m_cmbProtocol, &QComboBox::currentIndexChanged, this, [this](int index) {

@@ -10,6 +10,11 @@
 #include "page/stackwidget.h"
 #include "page/webblock.h"
 #include "page/webpage.h"
+#include "servers/connectiontestwindow.h"
+#include "servers/joywindow.h"
+#include "servers/sendpanel.h"
+#include "servers/serverwizard.h"
+#include "servers/uploaddialog.h"
 #include "shell/aboutbox.h"
 #include "shell/helpbook.h"
 #include "shell/helpwindow.h"
@@ -249,7 +254,7 @@ void TestTranslation::everyTextIsTranslated_data()
 {
     QTest::addColumn<QString>("window");
     for (const char *window : {"main window", "About box", "splash", "help window", "style wizard", "save advice",
-                               "HTML change alert"})
+                               "HTML change alert", "server wizard", "upload window", "connection test", "fireworks"})
         QTest::newRow(window) << QString::fromLatin1(window);
 }
 
@@ -264,7 +269,7 @@ void TestTranslation::everyTextIsTranslated()
         const QList<QObject *> parts{m_frmMain->menuBar(),     m_frmMain->Toolbar(),
                                      m_frmMain->findChild<TLowerPanel *>(), m_frmMain->ChoosePanel(),
                                      m_frmMain->BuildPanel(),  m_frmMain->BlockPanels(),
-                                     m_frmMain->ViewPanel()};
+                                     m_frmMain->ViewPanel(),   m_frmMain->SendPanel()};
         for (QObject *part : parts) {
             QVERIFY(part);
             unmarked += Unmarked(part);
@@ -291,6 +296,18 @@ void TestTranslation::everyTextIsTranslated()
     } else if (window == u"HTML change alert") {
         TfrmHTMLWarn alert(m_frmMain.get());
         unmarked = Unmarked(&alert);
+    } else if (window == u"server wizard") {
+        TfrmServerWizard wizard({}, {}, *m_person, m_frmMain.get());
+        unmarked = Unmarked(&wizard);
+    } else if (window == u"upload window") {
+        TfrmUpload upload(ServerInfo{}, {}, *m_person, m_frmMain.get());
+        unmarked = Unmarked(&upload);
+    } else if (window == u"connection test") {
+        TfrmConnectionTest test(ServerInfo{}, *m_person, m_frmMain.get());
+        unmarked = Unmarked(&test);
+    } else if (window == u"fireworks") {
+        TfrmJoy joy(m_frmMain.get());
+        unmarked = Unmarked(&joy);
     }
     QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(u'\n')));
 }
