@@ -701,9 +701,42 @@ def step_button(prog, name):
     return buttons[name]
 
 
+def start_web_server(procs, webd, root):
+    """The web side of the host: publishes the folder the FTP server writes pages to."""
+    os.makedirs(root, exist_ok=True)
+    server = procs.start(["/usr/bin/python3", webd, "--root", root], stdin=subprocess.PIPE,
+                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    line = read_line(server.stdout, DEADLINE_START, "the web server")
+    if not line.startswith("PORT "):
+        raise Failure("the web server said %r" % line)
+    return int(line[5:])
+
+
+def install_browser(tmp):
+    """A stand-in browser, the desktop's program for web pages: it writes down what it is given."""
+    home = os.path.join(tmp, "home")
+    record = os.path.join(tmp, "browser-record.txt")
+    program = os.path.join(tmp, "standin-browser")
+    with open(program, "w") as f:
+        f.write("#!/bin/sh\nfor a in \"$@\"; do echo \"$a\" >> '%s'; done\n" % record)
+    os.chmod(program, 0o755)
+    applications = os.path.join(home, ".local", "share", "applications")
+    os.makedirs(applications, exist_ok=True)
+    with open(os.path.join(applications, "standin-browser.desktop"), "w") as f:
+        f.write("[Desktop Entry]\nType=Application\nName=Stand-in Browser\nExec=%s %%u\n" % program)
+    os.makedirs(os.path.join(home, ".config"), exist_ok=True)
+    with open(os.path.join(home, ".config", "mimeapps.list"), "w") as f:
+        f.write("[Default Applications]\ntext/html=standin-browser.desktop\nx-scheme-handler/http=standin-browser.desktop\n")
+    return record
+
+
 def run_journey(prog, args, procs, tmp):
     root = os.path.join(tmp, "ftproot")
     port = start_ftp_server(procs, args.ftpd, root)
+    web_port = start_web_server(procs, os.path.join(os.path.dirname(args.ftpd), "webhttpd.py"),
+                                os.path.join(root, "public_html"))
+    web = "http://127.0.0.1:%d/" % web_port
+    browser_record = install_browser(tmp)
 
     # Choose: a template from the keyboard, then the Build step's button.
     choose_first_template(prog)
@@ -749,7 +782,9 @@ def run_journey(prog, args, procs, tmp):
     problems = offences(wizard, "server wizard, advanced page")
     if problems:
         raise Failure("\n".join(problems))
-    if not states(no_check).contains(pyatspi.STATE_CHECKED):
+    # The web address the host publishes the pages at: the upload checks the page there.
+    type_into(prog, wizard, "Web address of your pages", web)
+    if states(no_check).contains(pyatspi.STATE_CHECKED):
         press(no_check)
     press(prog.control("Finish", root=wizard, role=pyatspi.ROLE_PUSH_BUTTON, contains="Finish"))
     # Questions on the way out (save the list?) are answered Yes or OK.
@@ -813,6 +848,29 @@ def run_journey(prog, args, procs, tmp):
     if TYPED not in page:
         raise Failure("the uploaded page lacks the typed words:\n" + page[:2000])
     log("uploaded", os.path.relpath(html, root), "holds the typed heading")
+
+    # The outcome was said to the screen reader: the page is live at its address.
+    address = web + "journey.html"
+    prog.control("the announcement that the page is live", root=prog.main, role=pyatspi.ROLE_NOTIFICATION,
+                 contains=address)
+    # The fireworks go, by the keyboard.
+    end = time.monotonic() + DEADLINE_FIND
+    while time.monotonic() < end:
+        others = [w for w in windows(prog.app) if w != prog.main and w.getRole() in dialog_roles()]
+        if not others:
+            break
+        key("Escape")
+        time.sleep(0.3)
+    prog.activate()
+    # The page on the web opens in the browser: the person's page under the glass, pressed.
+    press(prog.control("your page under the glass", root=prog.main, name="Your page on the web"))
+    opened = wait_for("the browser to be given the page",
+                      lambda: os.path.exists(browser_record) and open(browser_record).read().strip())
+    given = opened.splitlines()[-1]
+    shown = open(given, errors="replace").read() if os.path.isfile(given) else given
+    if address not in shown:
+        raise Failure("the browser was given %r, which does not lead to %s:\n%s" % (given, address, shown[:500]))
+    log("the browser was sent to", address)
 
 
 def main():
