@@ -1,9 +1,11 @@
 #include "base/animation.h"
 #include "base/datafolder.h"
 #include "base/language.h"
+#include "base/pagetext.h"
 #include "base/settings.h"
 #include "documents/documentfile.h"
 #include "html/htmlwarn.h"
+#include "html/phonepage.h"
 #include "page/webpage.h"
 #include "servers/connectiontestwindow.h"
 #include "servers/joywindow.h"
@@ -180,6 +182,8 @@ private Q_SLOTS:
     void cleanup();
     void everyTextFits_data();
     void everyTextFits();
+    void programWordsInANewPage_data();
+    void programWordsInANewPage();
     void translationsAreComplete_data();
     void translationsAreComplete();
 
@@ -297,6 +301,41 @@ void TestLanguages::everyTextFits()
     for (auto it = cuts.cbegin(); it != cuts.cend(); ++it)
         lines.append(it.value() + u": " + it.key());
     QVERIFY2(cuts.isEmpty(), qPrintable(u"\n"_s + lines.join(u'\n')));
+}
+
+void TestLanguages::programWordsInANewPage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("logo");
+    QTest::newRow("en") << u"en"_s << u"Pavlet Express Version 1.0 Document"_s << u"Made with Pavlet Express"_s;
+    QTest::newRow("de") << u"de"_s << u"Pavlet Express-Dokument Version 1.0"_s << u"Erstellt mit Pavlet Express"_s;
+    QTest::newRow("fr") << u"fr"_s << u"Document Pavlet Express version 1.0"_s << u"Créé avec Pavlet Express"_s;
+    QTest::newRow("es") << u"es"_s << u"Documento de Pavlet Express versión 1.0"_s << u"Hecho con Pavlet Express"_s;
+}
+
+// The program's own words in a page follow the language it is made in; a page made in one
+// language still loses its logo in another, and its list entries stay English.
+void TestLanguages::programWordsInANewPage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, title);
+    QFETCH(QString, logo);
+    QVERIFY(UseLanguage(code));
+    WebPage page;
+    page.ClearPage();
+    QCOMPARE(DecodeText(page.Title), title);
+    page.AppendBlock({HeadingBlock{"1 (Largest)", "Hallo", BlockAlign::None, 0}, {}});
+    const QByteArray phones = BuildPhonePage(page, nullptr, code.toLatin1());
+    QVERIFY2(phones.contains(QByteArray("<html lang=\"" + code.toLatin1() + "\">")), phones.constData());
+    QVERIFY2(phones.contains(QByteArray("alt=\"" + logo.toUtf8() + "\"")), phones.constData());
+    QVERIFY(phones.contains("class=\"size1\""));
+    for (const Language &other : Languages()) {
+        UseLanguage(other.Code);
+        const QByteArray without = SwitchPhoneLogo(phones, false);
+        QVERIFY2(!without.contains("<footer>"), qPrintable(other.Code));
+        QCOMPARE(SwitchPhoneLogo(without, false), without);
+    }
 }
 
 void TestLanguages::translationsAreComplete_data()
