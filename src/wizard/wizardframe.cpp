@@ -39,7 +39,11 @@ TWizardFrame::TWizardFrame(const Words &words, Prompter &prompter, QWidget *pare
         auto *choice = new QRadioButton(words.Choices[mode].second);
         choice->setObjectName(QLatin1String(words.Choices[mode].first));
         choice->setChecked(mode == Add);
-        connect(choice, &QRadioButton::clicked, this, [this, mode] { m_mode = mode; });
+        // Chosen by a click, an arrow key or assistive technology's toggle alike.
+        connect(choice, &QRadioButton::toggled, this, [this, mode](bool on) {
+            if (on)
+                m_mode = mode;
+        });
         text->addWidget(choice);
     }
     text->addStretch();

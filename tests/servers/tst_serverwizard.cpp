@@ -22,6 +22,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 using B = QByteArray;
 
 namespace {
@@ -63,6 +65,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void everyBoxIsLabelled();
+    void choiceByAssistiveTechnology_data();
+    void choiceByAssistiveTechnology();
     void addCommonServer();
     void addWithPreset();
     void presetFillsTheServerWithoutAdvanced_data();
@@ -138,6 +142,31 @@ void TestServerWizard::everyBoxIsLabelled()
             unlabelled.append(box->objectName());
     }
     QVERIFY2(unlabelled.isEmpty(), qPrintable(unlabelled.join(QStringLiteral(", "))));
+}
+
+void TestServerWizard::choiceByAssistiveTechnology_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<bool>("listShown");
+    QTest::newRow("Modify") << u"RadioButton2"_s << true;
+    QTest::newRow("Delete") << u"RadioButton3"_s << true;
+    QTest::newRow("Add") << u"RadioButton1"_s << false;
+}
+
+// A screen reader chooses with the radio button's toggle action, not a click: Next goes
+// where the choice says.
+void TestServerWizard::choiceByAssistiveTechnology()
+{
+    QFETCH(QString, choice);
+    QFETCH(bool, listShown);
+    if (choice == u"RadioButton1"_s) // away from Add first, by a click
+        Click("RadioButton2");
+    QAccessibleInterface *radio = QAccessible::queryAccessibleInterface(m_wiz->findChild<QWidget *>(choice));
+    QVERIFY(radio && radio->actionInterface());
+    radio->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(m_wiz->findChild<QAbstractButton *>(choice)->isChecked());
+    Click("NextButt");
+    QCOMPARE(Find<QListWidget>("lstServers")->isVisible(), listShown);
 }
 
 void TestServerWizard::Open(const IspPresetList &presets)

@@ -872,6 +872,20 @@ def run_journey(prog, args, procs, tmp):
         raise Failure("the browser was given %r, which does not lead to %s:\n%s" % (given, address, shown[:500]))
     log("the browser was sent to", address)
 
+    # The server wizard's list pages, which need a server in the list: Modify's and Delete's.
+    for choice in ("Modify server", "Delete a server"):
+        press(prog.control("the server list's button", role=pyatspi.ROLE_PUSH_BUTTON, contains="server"))
+        wizard = prog.window(role=dialog_roles())
+        radio = prog.control(choice, root=wizard, role=pyatspi.ROLE_RADIO_BUTTON, contains=choice)
+        press(radio)
+        wait_for("'%s' chosen" % choice, lambda: states(radio).contains(pyatspi.STATE_CHECKED))
+        press(prog.control("Next", root=wizard, role=pyatspi.ROLE_PUSH_BUTTON, contains="Next"))
+        prog.control("the list of servers", root=wizard, name="Servers")
+        problems = offences(wizard, "server wizard, %s list" % choice)
+        if problems:
+            raise Failure("\n".join(problems))
+        close_dialog(prog, wizard, "the server wizard")
+
 
 def main():
     parser = argparse.ArgumentParser()
