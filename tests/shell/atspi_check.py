@@ -316,7 +316,6 @@ def key(keysym_name, modifiers=()):
     finally:
         if mask:
             Atspi.generate_keyboard_event(mask, None, Atspi.KeySynthType.UNLOCKMODIFIERS)
-    time.sleep(0.15)
 
 
 KEYSYMS = {"Tab": 0xFF09, "Return": 0xFF0D, "Escape": 0xFF1B, "space": 0x20, "Down": 0xFF54, "Up": 0xFF52,
@@ -324,9 +323,9 @@ KEYSYMS = {"Tab": 0xFF09, "Return": 0xFF0D, "Escape": 0xFF1B, "space": 0x20, "Do
 
 
 def type_text(text):
+    """Keys reach the program in the order they are sent; the caller waits for what they do."""
     from gi.repository import Atspi
     Atspi.generate_keyboard_event(0, text, Atspi.KeySynthType.STRING)
-    time.sleep(0.3)
 
 
 def focused(app):
@@ -349,6 +348,7 @@ def tab_to(app, what, test, limit=60):
             return node
         seen.append(label(node) if node is not None else "nothing")
         key("Tab")
+        wait_for("the focus to leave %s" % seen[-1], lambda: focused(app) != node)
     raise Failure("Tab never reached %s; the focus went through: %s" % (what, " -> ".join(seen)))
 
 
@@ -514,6 +514,9 @@ def choose_first_template(prog):
                                                                           pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE))
     key("Home")
     key("space")
+    wait_for("an entry of the list chosen", lambda: any(
+        n.getRole() in (pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_TABLE_CELL) and states(n).contains(pyatspi.STATE_SELECTED)
+        for n, _ in walk(prog.main)))
 
 
 def run_walk(prog, args):
@@ -554,7 +557,9 @@ def walk_everything(prog, args, problems):
     prog.control("the palette's bricks", name="Heading Web Block")
     # A block of each kind, so that every editing panel is walked.
     for number in range(1, 7):
+        said = announcement(prog)
         key(str(number), ["alt"])
+        wait_for("the block of Alt+%d announced" % number, lambda: announcement(prog) != said)
         check(prog.main, "Build, block %d" % number)
     # Open each block's panel through its element in the stack.
     check(prog.main, "Build")
@@ -564,12 +569,11 @@ def walk_everything(prog, args, problems):
     tabs = prog.control("the View stage's tabs", role=pyatspi.ROLE_PAGE_TAB_LIST)
     check(prog.main, "View, first tab")
     tab_list = [c for c in children(tabs) if c is not None and c.getRole() == pyatspi.ROLE_PAGE_TAB]
+    shows = {"Web": "Preview of your page", "HTML": "HTML of your page"}
     for tab in tab_list:
-        press(tab)
-        time.sleep(0.5)
+        choose_tab(prog, tab, shows[tab.name])
         check(prog.main, "View, tab '%s'" % tab.name)
-    press(tab_list[0])
-    time.sleep(0.5)
+    choose_tab(prog, tab_list[0], shows[tab_list[0].name])
 
     # The style wizard, from View.
     styles = prog.control("the styles button", role=pyatspi.ROLE_PUSH_BUTTON, contains="style")
@@ -599,21 +603,37 @@ def walk_everything(prog, args, problems):
     close_dialog(prog, box, "About box")
 
 
+def page_words(wizard):
+    """What a wizard's page says: the words of its labels that show."""
+    return tuple(sorted(n.name for n, _ in walk(wizard) if n.getRole() == pyatspi.ROLE_LABEL and showing(n)))
+
+
 def walk_wizard(prog, wizard, what, check):
-    """Every page of a wizard: Next until it is greyed out, then Cancel."""
+    """Every page of a wizard: Next until it is greyed out or leads nowhere new, then Cancel."""
     seen = set()
     for page in range(12):
-        time.sleep(0.4)
+        words = wait_for("the page of %s" % what, lambda: page_words(wizard))
         check(wizard, "%s, page %d" % (what, page + 1))
         nxt = find(wizard, role=pyatspi.ROLE_PUSH_BUTTON, contains="next")
-        if nxt is None or not states(nxt).contains(pyatspi.STATE_ENABLED):
+        if nxt is None or not states(nxt).contains(pyatspi.STATE_ENABLED) or words in seen:
             break
-        key_texts = tuple(sorted(n.name for n, _ in walk(wizard) if n.getRole() == pyatspi.ROLE_LABEL))
-        if key_texts in seen:
-            break
-        seen.add(key_texts)
+        seen.add(words)
         press(nxt)
+        # A button's press action clicks a moment later: the next page is there once its words are.
+        wait_for("the page after page %d of %s" % (page + 1, what), lambda: page_words(wizard) != words)
     close_dialog(prog, wizard, what)
+
+
+def choose_tab(prog, tab, shown):
+    """A tab pressed; it is chosen once what it holds, named `shown`, shows."""
+    press(tab)
+    prog.control("'%s' under the tab '%s'" % (shown, tab.name), name=shown)
+
+
+def announcement(prog):
+    """What the main window last said to a screen reader, or None."""
+    said = find(prog.main, role=pyatspi.ROLE_NOTIFICATION)
+    return said.name if said is not None else None
 
 
 def close_dialog(prog, dialog, what):
@@ -772,11 +792,7 @@ def run_journey(prog, args, procs, tmp):
     type_into(prog, wizard, "Server address", "127.0.0.1:%d" % port)
     type_into(prog, wizard, "Login name", "pavlet")
     type_into(prog, wizard, "Password", "secret")
-    # The address check after the upload would look for the page on the web: not here.
     press(prog.control("Advanced", root=wizard, role=pyatspi.ROLE_PUSH_BUTTON, name="Advanced"))
-    if args.dump:
-        time.sleep(1)
-        dump(wizard)
     no_check = prog.control("the address check", root=wizard, role=pyatspi.ROLE_CHECK_BOX, contains="check my page")
     # The walk cannot open this page with empty boxes: it is checked here, filled in.
     problems = offences(wizard, "server wizard, advanced page")
@@ -787,9 +803,8 @@ def run_journey(prog, args, procs, tmp):
     if states(no_check).contains(pyatspi.STATE_CHECKED):
         press(no_check)
     press(prog.control("Finish", root=wizard, role=pyatspi.ROLE_PUSH_BUTTON, contains="Finish"))
-    # Questions on the way out (save the list?) are answered Yes or OK.
-    end = time.monotonic() + DEADLINE_FIND
-    while any(w == wizard for w in windows(prog.app)) and time.monotonic() < end:
+    # Questions on the way out (save the list?) are answered Yes or OK, until the wizard has gone.
+    def answered_and_gone():
         for w in windows(prog.app):
             if w != prog.main and w != wizard:
                 if args.dump:
@@ -798,8 +813,10 @@ def run_journey(prog, args, procs, tmp):
                     button = find(w, role=pyatspi.ROLE_PUSH_BUTTON, name=answer)
                     if button is not None:
                         press(button)
+                        prog.gone(w, label(w), back_to_main=False)
                         break
-        time.sleep(0.3)
+        return not any(w == wizard for w in windows(prog.app))
+    wait_for("the server wizard to close, its questions answered", answered_and_gone)
     prog.gone(wizard, "the server wizard")
     # A combo box is named by what it shows.
     prog.control("the new server chosen", role=pyatspi.ROLE_COMBO_BOX, name="Test server")
@@ -809,11 +826,12 @@ def run_journey(prog, args, procs, tmp):
     press(prog.control("the flashing page", name="Upload the page"))
     problems = []
     upload_seen = False
-    end = time.monotonic() + 90
-    while time.monotonic() < end:
+
+    def sent():
+        nonlocal upload_seen
         prog.alive()
         if "Sent!" in toolbar_buttons(prog):
-            break
+            return True
         for w in windows(prog.app):
             if w == prog.main or w.getRole() not in dialog_roles():
                 continue
@@ -830,9 +848,11 @@ def run_journey(prog, args, procs, tmp):
             if button is not None:
                 press(button)
                 prog.gone(w, label(w))
-        time.sleep(0.3)
-    else:
-        raise Failure("the toolbar never showed 'Sent!'; the program said:\n" + prog.output())
+        return False
+    try:
+        wait_for("the toolbar to show 'Sent!'", sent, seconds=90)
+    except Failure as failure:
+        raise Failure("%s; the program said:\n%s" % (failure, prog.output()))
     if problems:
         raise Failure("windows of the upload with unnamed controls:\n  " + "\n  ".join(problems))
     html = None
@@ -853,17 +873,15 @@ def run_journey(prog, args, procs, tmp):
     address = web + "journey.html"
     prog.control("the announcement that the page is live", root=prog.main, role=pyatspi.ROLE_NOTIFICATION,
                  contains=address)
-    # The fireworks go, by the keyboard.
-    end = time.monotonic() + DEADLINE_FIND
-    while time.monotonic() < end:
-        others = [w for w in windows(prog.app) if w != prog.main and w.getRole() in dialog_roles()]
-        if not others:
-            break
-        key("Escape")
-        time.sleep(0.3)
-    prog.activate()
-    # The page on the web opens in the browser: the person's page under the glass, pressed.
-    press(prog.control("your page under the glass", root=prog.main, name="Your page on the web"))
+    # A page found live earns its fireworks, which go by the keyboard; then the person's page
+    # stands under the glass, and pressing it opens the page on the web in the browser.
+    def your_page():
+        for w in windows(prog.app):
+            if w != prog.main and w.getRole() in dialog_roles():
+                key("Escape")
+                prog.gone(w, label(w))
+        return find(prog.main, name="Your page on the web")
+    press(wait_for("your page under the glass", your_page))
     opened = wait_for("the browser to be given the page",
                       lambda: os.path.exists(browser_record) and open(browser_record).read().strip())
     given = opened.splitlines()[-1]
