@@ -133,14 +133,17 @@ UploadSession::UploadSession(const ServerInfo &server, const IspPreset &preset, 
 
 void UploadSession::Error(const QString &text)
 {
-    if (!m_cancelled)
-        m_prompter->Message(MessageKind::Error, text, MessageButtons::Ok);
+    if (m_cancelled)
+        return;
+    m_lastError = text;
+    m_prompter->Message(MessageKind::Error, text, MessageButtons::Ok);
 }
 
 void UploadSession::Run()
 {
     m_succeeded = false;
     m_transfersDone = false;
+    m_lastError.clear();
     const QString problem = ServerFieldProblem(m_server);
     if (!problem.isEmpty()) {
         Error(problem);

@@ -81,6 +81,8 @@ public:
     FtpClient &Ftp() { return m_ftp; }
     bool Cancelled() const { return m_cancelled; }
     bool UploadSucceeded() const { return m_succeeded; }
+    /** The last error the run put to the person; empty when there was none. */
+    QString LastError() const { return m_lastError; }
     /** The page names that were left out because they lie outside the HTML folder. */
     QStringList Skipped() const { return m_skipped; }
     /** The files that did not arrive, each with why: "photo.jpg: the server refused it. ...". */
@@ -130,6 +132,7 @@ private:
     FtpClient m_ftp;
     bool m_cancelled = false;
     bool m_succeeded = false;
+    QString m_lastError;
     bool m_transfersDone = false;
     bool m_renameRefused = false;
     std::atomic_bool m_checkAbort = false;

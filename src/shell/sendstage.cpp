@@ -82,8 +82,13 @@ bool TSendStage::UploadFiles()
     frmUpload.exec();
     const std::optional<LiveCheck> check = frmUpload.Session().AddressCheck();
     m_pageLive = !check || check->Result == LiveCheck::Outcome::Live;
-    // The outcome, for a screen reader: the upload window has closed by now.
-    m_outcome = check || !frmUpload.UploadSucceeded() ? frmUpload.StatusText().trimmed() : QString();
+    // The outcome, for a screen reader, once the upload window has closed: why it failed (the
+    // error it put, else its last status, "cancelled"), or what the web address showed.
+    const UploadSession &session = frmUpload.Session();
+    if (!frmUpload.UploadSucceeded())
+        m_outcome = session.LastError().isEmpty() ? frmUpload.StatusText().trimmed() : session.LastError();
+    else
+        m_outcome = check ? frmUpload.StatusText().trimmed() : QString();
     return frmUpload.UploadSucceeded();
 }
 

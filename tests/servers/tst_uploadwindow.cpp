@@ -247,6 +247,8 @@ void TestUploadWindow::uploadsAndCelebrates()
     QCOMPARE(person.JoyWindows > 0, joyShown);
     QCOMPARE(ReadSetting(Settings::ShowJoy), showJoyAfter);
     QCOMPARE(m_frmMain->MagnifierPosition(), 6);
+    // A server without a web address: a screen reader hears that the page is sent.
+    QCOMPARE(TAnnouncer::Of(m_frmMain.get())->Words(), u"Sent! Your page is on the web"_s);
     QVERIFY(!m_frmMain->SendPanel()->imgUpload()->isVisible());
     QVERIFY(!m_frmMain->SendPanel()->Flashing());
 }
@@ -314,6 +316,9 @@ void TestUploadWindow::loginRefused()
     QCOMPARE(m_frmMain->CurrentStage(), WorkStage::Send);
     QVERIFY(!m_frmMain->PageUploaded());
     QCOMPARE(person.JoyWindows, 0);
+    // Once the window has gone a screen reader hears why, not the window's last step.
+    QCOMPARE(TAnnouncer::Of(m_frmMain.get())->Words(),
+             u"Couldn't log in.  Please check that the Login and Password are correct."_s);
 }
 
 void TestUploadWindow::cancelDuringTransfer()
@@ -334,6 +339,7 @@ void TestUploadWindow::cancelDuringTransfer()
     QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty(), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(m_frmMain->SendPanel()->imgUpload()->isVisible(), 30000);
     QCOMPARE(status, u" Connection to Web Server cancelled."_s);
+    QCOMPARE(TAnnouncer::Of(m_frmMain.get())->Words(), u"Connection to Web Server cancelled."_s);
     QCOMPARE(m_person->Messages().size(), asked);
     QCOMPARE(m_frmMain->CurrentStage(), WorkStage::Send);
     QVERIFY(!m_frmMain->PageUploaded());
