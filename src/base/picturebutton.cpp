@@ -67,6 +67,15 @@ QAccessibleInterface *PictureButtonFactory(const QString &className, QObject *ob
 
 } // namespace
 
+void DrawFocusFrame(QWidget *widget, int inset)
+{
+    QPainter painter(widget);
+    QStyleOptionFocusRect option;
+    option.initFrom(widget);
+    option.rect = widget->rect().adjusted(inset, inset, -inset, -inset);
+    widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, widget);
+}
+
 TPictureButton::TPictureButton(QWidget *parent)
     : QLabel(parent)
 {
@@ -123,12 +132,6 @@ void TPictureButton::focusOutEvent(QFocusEvent *event)
 void TPictureButton::paintEvent(QPaintEvent *event)
 {
     QLabel::paintEvent(event);
-    if (!hasFocus())
-        return;
-    // Where the keyboard stands, as the style draws it round a button.
-    QPainter painter(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = rect().adjusted(1, 1, -1, -1);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    if (hasFocus())
+        DrawFocusFrame(this, 1);
 }

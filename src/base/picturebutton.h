@@ -9,6 +9,9 @@
  * mouse it takes the keyboard focus and acts on Space and Enter, and assistive technology
  * meets it as a push button with a press action, named by its accessible name.
  */
+/** Where the keyboard stands, as the style draws it round a button: `inset` pixels inside `widget`. */
+void DrawFocusFrame(QWidget *widget, int inset);
+
 class TPictureButton : public QLabel
 {
     Q_OBJECT

@@ -47,9 +47,9 @@ QString ToolbarPicture(bool editorMode)
 
 int ToolbarStageAt(int x)
 {
-    if (x < 0 || x > 480)
+    if (x < 0 || x > ToolbarLastStagePixel)
         return -1;
-    return x / 140;
+    return x / ToolbarStageSlot;
 }
 
 QList<DogStep> DogWalk(WorkStage from, WorkStage to)

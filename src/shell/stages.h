@@ -26,9 +26,14 @@ StageHighlight HighlightOf(WorkStage stage, bool editorMode);
 /** The toolbar picture: its editor variant when the professional editor is present. */
 QString ToolbarPicture(bool editorMode);
 
+/** Where a click on the toolbar selects a stage: slots of this many pixels from its left edge... */
+inline constexpr int ToolbarStageSlot = 140;
+/** ...and nothing past this pixel. */
+inline constexpr int ToolbarLastStagePixel = 480;
+
 /**
  * The stage a left-button release at `x` pixels from the toolbar's left edge selects:
- * slots of 140 pixels, nothing past 480. Returns -1 for no stage.
+ * slots of ToolbarStageSlot pixels, nothing past ToolbarLastStagePixel. Returns -1 for no stage.
  */
 int ToolbarStageAt(int x);
 

@@ -1,6 +1,7 @@
 #include "toolbar.h"
 
 #include "base/animation.h"
+#include "base/picturebutton.h"
 #include "base/soundplayer.h"
 
 #include <algorithm>
@@ -9,8 +10,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 namespace {
 
@@ -27,19 +26,13 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        if (!hasFocus())
-            return;
-        QPainter painter(this);
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = rect().adjusted(2, 2, -2, -2);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        if (hasFocus())
+            DrawFocusFrame(this, 2);
     }
 };
 
-// Where a click selects each stage: slots of 140 pixels, the last one ending at 480.
-constexpr int kStageSlot = 140;
-constexpr int kLastStageEnd = 481;
+// The steps' buttons stand where a click selects each stage.
+constexpr int kLastStageEnd = ToolbarLastStagePixel + 1;
 
 } // namespace
 
@@ -75,8 +68,8 @@ TToolbar::TToolbar(PictureSource pictures, bool editorMode, QWidget *parent)
         button->setAccessibleDescription(descriptions[stage]);
         button->setFocusPolicy(Qt::StrongFocus);
         button->setAttribute(Qt::WA_TransparentForMouseEvents);
-        const int left = stage * kStageSlot;
-        button->setGeometry(left, 0, std::min(left + kStageSlot, kLastStageEnd) - left, height());
+        const int left = stage * ToolbarStageSlot;
+        button->setGeometry(left, 0, std::min(left + ToolbarStageSlot, kLastStageEnd) - left, height());
         connect(button, &QAbstractButton::clicked, this, [this, stage] { Q_EMIT StageClicked(WorkStage(stage)); });
     }
     // The fifth place shows that the page is on the web; it only tells.

@@ -273,20 +273,20 @@ void TestStackWidget::picturesActFromTheKeyboard()
     else
         QTest::keyClick(target, QKeySequence::fromString(how)[0].key());
     const auto shown = [this] {
-        QString kinds;
+        QString held;
         for (int i = 0; i < Page().Count(); ++i)
-            kinds += QString::number(int(Page().Block(i).Kind()));
-        return kinds;
+            held += QString::number(int(Page().Block(i).Kind()));
+        return held;
     };
     // A press from assistive technology acts once its call has returned.
     QTRY_COMPARE(Page().CurrentBlock(), current);
     QTRY_COMPARE(shown(), kinds);
     // The stack shows the page at once, as after a key of the builder.
     const auto pictured = [this] {
-        QString kinds;
+        QString drawn;
         for (int slot = 0; Stack()->SlotPicture(slot) && Stack()->SlotPicture(slot)->BlockIndex >= 0; ++slot)
-            kinds += QString::number(int(Stack()->SlotPicture(slot)->Kind()));
-        return kinds;
+            drawn += QString::number(int(Stack()->SlotPicture(slot)->Kind()));
+        return drawn;
     };
     QCOMPARE(pictured(), kinds);
     Page().Modified = false;

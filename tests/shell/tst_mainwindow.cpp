@@ -248,8 +248,8 @@ void TestMainWindow::announcesWhatChangesWithoutAClick()
     QVERIFY(QTest::qWaitForWindowActive(m_frmMain.get()));
     TAnnouncer *announcer = TAnnouncer::Of(m_frmMain.get());
     QSignalSpy said(announcer, &TAnnouncer::Said);
-    const auto key = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_frmMain.get(), key, modifiers);
+    const auto key = [&](Qt::Key pressed, Qt::KeyboardModifiers modifiers) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_frmMain.get(), pressed, modifiers);
         return announcer->Words();
     };
     QCOMPARE(key(Qt::Key_2, Qt::ControlModifier), u"Step 2 of 4: Build your page"_s);
