@@ -215,7 +215,7 @@ TStackWidget::TStackWidget(TBuildPanel *build, TBlockPanels *panels, WebPage *pa
     // A block's name says what it holds: typing into its panel renames it.
     connect(m_panels, &TBlockPanels::BlockEdited, this, [this] {
         for (TWebBlock *picture : m_slots)
-            picture->setAccessibleName(BlockName(picture->BlockIndex));
+            NameSlot(picture);
     });
 
     connect(m_timAnim, &QTimer::timeout, this, [this] { m_stack.SlideTick(); Sync(); });
@@ -405,6 +405,15 @@ void TStackWidget::SyncTimer(QTimer *timer, bool on, int milliseconds)
         timer->stop();
 }
 
+void TStackWidget::NameSlot(TWebBlock *picture) const
+{
+    // Every change of a name is news to a screen reader: the stack redraws many times a
+    // second while it slides, and only a name that changed is given again.
+    const QString name = BlockName(picture->BlockIndex);
+    if (picture->accessibleName() != name)
+        picture->setAccessibleName(name);
+}
+
 QList<QWidget *> TStackWidget::TabOrder() const
 {
     // As a person reads it: the palette down, the shredder under it, then the stack down.
@@ -456,7 +465,7 @@ void TStackWidget::Sync()
         picture->SlotIndex = slot;
         picture->ShowKind(m_stack.SlotKind(slot), slot == m_stack.HighlightedSlot());
         picture->move(SC::StackX, SC::SlotTop(slot));
-        picture->setAccessibleName(BlockName(picture->BlockIndex));
+        NameSlot(picture);
     }
     if (m_tabbedSlots != m_slots)
         OrderTabs();

@@ -63,6 +63,8 @@ private:
     /** Puts every picture where the controller says and starts or stops the timers. */
     /** Tab goes down the palette, to the shredder, then down the stack. */
     void OrderTabs();
+    /** A picture of the stack named by the block it shows. */
+    void NameSlot(TWebBlock *picture) const;
     void Sync();
     void SyncTimer(QTimer *timer, bool on, int milliseconds);
     void Hold(bool holding);
