@@ -693,13 +693,14 @@ def save_through_chooser(prog, name, check=None):
 TYPED = "Hello from the keyboard 4711"
 
 
-def start_ftp_server(procs, ftpd, root):
+def start_server(procs, script, root, what):
+    """A test server of tests/servers serving `root`: its port, once it says it listens."""
     os.makedirs(root, exist_ok=True)
-    server = procs.start(["/usr/bin/python3", ftpd, "--root", root], stdin=subprocess.PIPE,
+    server = procs.start(["/usr/bin/python3", script, "--root", root], stdin=subprocess.PIPE,
                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-    line = read_line(server.stdout, DEADLINE_START, "the FTP server")
+    line = read_line(server.stdout, DEADLINE_START, what)
     if not line.startswith("PORT "):
-        raise Failure("the FTP server said %r" % line)
+        raise Failure("%s said %r" % (what, line))
     return int(line[5:])
 
 
@@ -719,17 +720,6 @@ def step_button(prog, name):
     if name not in buttons:
         raise Failure("the toolbar has no step '%s' (it holds %s)" % (name, sorted(buttons)))
     return buttons[name]
-
-
-def start_web_server(procs, webd, root):
-    """The web side of the host: publishes the folder the FTP server writes pages to."""
-    os.makedirs(root, exist_ok=True)
-    server = procs.start(["/usr/bin/python3", webd, "--root", root], stdin=subprocess.PIPE,
-                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-    line = read_line(server.stdout, DEADLINE_START, "the web server")
-    if not line.startswith("PORT "):
-        raise Failure("the web server said %r" % line)
-    return int(line[5:])
 
 
 def install_browser(tmp):
@@ -752,9 +742,10 @@ def install_browser(tmp):
 
 def run_journey(prog, args, procs, tmp):
     root = os.path.join(tmp, "ftproot")
-    port = start_ftp_server(procs, args.ftpd, root)
-    web_port = start_web_server(procs, os.path.join(os.path.dirname(args.ftpd), "webhttpd.py"),
-                                os.path.join(root, "public_html"))
+    port = start_server(procs, args.ftpd, root, "the FTP server")
+    # The web side of the host publishes the folder the FTP server puts pages in.
+    web_port = start_server(procs, os.path.join(os.path.dirname(args.ftpd), "webhttpd.py"),
+                            os.path.join(root, "public_html"), "the web server")
     web = "http://127.0.0.1:%d/" % web_port
     browser_record = install_browser(tmp)
 
