@@ -711,8 +711,11 @@ def type_into(prog, root, name, text):
     wait_for("the focus in '%s'" % name, lambda: states(box).contains(pyatspi.STATE_FOCUSED))
     key("a", ["ctrl"])
     type_text(text)
+    # A password box keeps its letters to itself, but not how many there are.
+    password = box.getRole() == pyatspi.ROLE_PASSWORD_TEXT
     wait_for("'%s' to hold what was typed" % name,
-             lambda: box.queryText().getText(0, -1) == text or (box.getRole() == pyatspi.ROLE_PASSWORD_TEXT))
+             lambda: box.queryText().characterCount == len(text) if password
+             else box.queryText().getText(0, -1) == text)
 
 
 def step_button(prog, name):
